@@ -1,0 +1,7 @@
+#include "bake/scenes/Scenes.h"
+
+namespace bake {
+
+void generateScenes(Bakery&) {}
+
+} // namespace bake

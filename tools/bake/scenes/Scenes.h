@@ -1,0 +1,11 @@
+#pragma once
+
+#include "bake/Bakery.h"
+
+namespace bake {
+
+/// Adds all that comes from content/scenes to the generated files: "scenes/N.qfm", "thumbs/N.jpg" and each
+/// game's "CODE/levels.xml", with "mahjong/scenes.xml".
+void generateScenes(Bakery& bakery);
+
+} // namespace bake
