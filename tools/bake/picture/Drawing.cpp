@@ -30,8 +30,10 @@ void embedEmoji(const Element& emoji) {
     group.set_name("g");
     for (const char* used : {"char", "x", "y", "size", "rotate", "flip"})
         group.remove_attribute(used);
-    pugi::xml_node image = group.append_child("image");
-    image.append_attribute("transform") = placement.c_str();
+    // The renderer misplaces a filter's region when an image has a transform of its own.
+    pugi::xml_node placed = group.append_child("g");
+    placed.append_attribute("transform") = placement.c_str();
+    pugi::xml_node image = placed.append_child("image");
     for (const char* corner : {"x", "y"})
         image.append_attribute(corner) = -size / 2;
     for (const char* side : {"width", "height"})

@@ -1,8 +1,11 @@
 #include "bake/recipe/RecipeReader.h"
 
 #include "bake/picture/Drawing.h"
+#include "bake/recipe/MenuCheck.h"
+#include "bake/sound/Orchestra.h"
 
 #include <fmt/format.h>
+#include <nlohmann/json.hpp>
 
 namespace bake {
 
@@ -44,6 +47,8 @@ Baked RecipeReader::make(const Path& name, const Path& source, const Parameters&
     const Element root = bakery.sources.load(source, parameters);
     if (root.tag() == "svg")
         return result = picture(name, root);
+    if (root.tag() == "score")
+        return result = sound(root);
     if (root.tag() == "module")
         return result = module(root);
     return result = ready(root.toXml());
@@ -53,12 +58,30 @@ Baked RecipeReader::fileFor(const Element& item, const Path& name) {
     return blaming(item.place(), [&] {
         if (item.has("system"))
             return ready(readFile(item.text("system")));
+        if (item.has("patch"))
+            return patchedJson(item);
         if (!item.has("generated"))
             return make(name, bakery.sources.resolve(item, item.text("source")), parametersOf(item));
         const auto found = bakery.generated.find(item.text("generated"));
         if (found == bakery.generated.end())
             item.fail("nothing generates \"" + item.text("generated") + "\"");
         return found->second;
+    });
+}
+
+Baked RecipeReader::patchedJson(const Element& item) const {
+    const auto read = [&](const char* attribute) {
+        const Path file = bakery.sources.resolve(item, item.text(attribute));
+        return blaming(file, [&] { return nlohmann::ordered_json::parse(readFile(file)); });
+    };
+    auto merged = read("source");
+    merged.merge_patch(read("patch"));
+    return ready(merged.dump(2) + "\n");
+}
+
+Baked RecipeReader::sound(const Element& source) {
+    return bakery.oven.bake(source.toXml(), [score = Score(source), place = source.place()] {
+        return blaming(place, [&] { return perform(score).toMp3(); });
     });
 }
 
@@ -76,6 +99,8 @@ Baked RecipeReader::module(const Element& recipe) {
                 addAsset(module, item);
             else if (item.tag() == "file")
                 module.addEntry(item.text("name"), fileFor(item, item.text("name")));
+            else if (item.tag() == "menus")
+                addMenus(module, item, recipe);
             else if (item.tag() == "movie")
                 addMovie(module, item);
             else
@@ -83,6 +108,23 @@ Baked RecipeReader::module(const Element& recipe) {
         });
     }
     return module.finish();
+}
+
+std::set<std::string> RecipeReader::assetsKnownTo(const Element& recipe) {
+    std::set<std::string> names;
+    for (const Element& asset : recipe.children("asset"))
+        names.insert(asset.text("name"));
+    for (const Element& package : recipe.select("menus/package"))
+        names.merge(
+            assetsKnownTo(bakery.sources.load(bakery.sources.resolve(package, package.text("source")))));
+    return names;
+}
+
+void RecipeReader::addMenus(ModuleFile& module, const Element& item, const Element& recipe) {
+    const Element document =
+        bakery.sources.load(bakery.sources.resolve(item, item.text("source")), parametersOf(item));
+    checkMenus(document, assetsKnownTo(recipe));
+    module.addEntry("config.xml", ready(document.toXml()));
 }
 
 void RecipeReader::addAsset(ModuleFile& module, const Element& asset) {

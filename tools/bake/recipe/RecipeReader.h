@@ -3,6 +3,8 @@
 #include "bake/Bakery.h"
 #include "bake/output/ModuleFile.h"
 
+#include <set>
+
 namespace bake {
 
 /// Follows the recipes of apps and modules (see docs/content.md).
@@ -18,8 +20,12 @@ public:
 
 private:
     Baked fileFor(const Element& item, const Path& name);
+    Baked patchedJson(const Element& item) const;
     Baked picture(const Path& name, const Element& svg);
+    Baked sound(const Element& source);
     Baked module(const Element& recipe);
+    std::set<std::string> assetsKnownTo(const Element& recipe);
+    void addMenus(ModuleFile& module, const Element& item, const Element& recipe);
     void addAsset(ModuleFile& module, const Element& asset);
     void addMovie(ModuleFile& module, const Element& movie);
     void addFonts(Entries& files, const Element& item) const;

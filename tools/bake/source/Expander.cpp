@@ -23,6 +23,10 @@ Element Expander::expand(const Element& root, const Parameters& parameters) {
 }
 
 void Expander::expandChildren(const Element& parent, pugi::xml_node target, Scope scope) {
+    expandInScope(parent, target, scope);
+}
+
+void Expander::expandInScope(const Element& parent, pugi::xml_node target, Scope& scope) {
     for (const pugi::xml_node child : parent.node()) {
         if (child.type() != pugi::node_element)
             target.append_child(child.type()).set_value(fill(parent, child.value(), scope).c_str());
@@ -47,7 +51,7 @@ void Expander::obey(const Element& directive, pugi::xml_node target, Scope& scop
         const Path file = sources.resolve(directive, value(directive, "file", scope));
         insert(sources.parsed(file), directive, {}, target, scope);
     } else if (verb == "define") {
-        templates.insert_or_assign(directive.text("name"), directive);
+        templates.insert_or_assign(directive.text("name"), Template{directive, scope.parameters});
     } else if (verb == "children") {
         if (scope.use)
             expandChildren(*scope.use, target, *scope.outer);
@@ -57,7 +61,7 @@ void Expander::obey(const Element& directive, pugi::xml_node target, Scope& scop
         repeat(directive, target, scope);
     } else if (verb == "if") {
         if (holds(directive, scope))
-            expandChildren(directive, target, scope);
+            expandInScope(directive, target, scope);
     } else if (verb == "seed") {
         chance.seed(static_cast<unsigned>(number(directive, "value", scope)));
     } else {
@@ -89,10 +93,12 @@ void Expander::useTemplate(const Element& use, pugi::xml_node target, const Scop
     const auto found = templates.find(use.tag().substr(directivePrefix.size()));
     if (found == templates.end())
         use.fail(fmt::format("there is no template <{}>", use.tag()));
-    const Element body = found->second;
+    const auto [body, surroundings] = found->second;
+    Scope widened = scope;
+    widened.parameters.insert(surroundings.begin(), surroundings.end());
     Parameters defaults = body.attributes();
     defaults.erase("name");
-    insert(body, use, defaults, target, scope);
+    insert(body, use, defaults, target, widened);
 }
 
 void Expander::repeat(const Element& loop, pugi::xml_node target, Scope scope) {

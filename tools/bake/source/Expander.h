@@ -14,13 +14,13 @@ class SourceTree;
 ///     <t:include file="f" a="1"/>        the children of f's root, with the parameter a
 ///     <t:define name="n" a="0">          a template with a default for a, used as <t:n a="1">...</t:n>
 ///     <t:children/>                      what was written inside the include or the use
-///     <t:set a="1"/>                     parameters for the rest of the enclosing element
-///     <t:default a="1"/>                 likewise, for those that have no value yet
-///     <t:for var="i" from="0" to="9">    both ends count; `step` is optional; or in="a b c"
-///     <t:if value="${a}" is="x y">       or not="x y"
-///     <t:seed value="7"/>                restarts chance, which is the same on every run
+///     <t:set a="1"/>                     parameters for the rest of the enclosing element (not counting
+///     <t:if>) <t:default a="1"/>                 likewise, for those that have no value yet <t:for var="i"
+///     from="0" to="9">    both ends count; `step` is optional; or in="a b c" <t:if value="${a}" is="x y"> or
+///     not="x y" <t:seed value="7"/>                restarts chance, which is the same on every run
 ///
-/// Attributes and texts may hold ${...} (see Formula). A template sees the parameters of its user.
+/// Attributes and texts may hold ${...} (see Formula). A template sees the parameters of its user and,
+/// behind those, the ones that were set where it was defined.
 class Expander {
 public:
     explicit Expander(SourceTree& sources) : sources(sources) {}
@@ -36,7 +36,14 @@ private:
         int depth = 0;
     };
 
+    struct Template {
+        Element body;
+        Parameters surroundings;
+    };
+
+    /// What the children set ends with them.
     void expandChildren(const Element& parent, pugi::xml_node target, Scope scope);
+    void expandInScope(const Element& parent, pugi::xml_node target, Scope& scope);
     void copy(const Element& element, pugi::xml_node target, const Scope& scope);
     void obey(const Element& directive, pugi::xml_node target, Scope& scope);
     void assign(const Element& directive, Scope& scope);
@@ -52,7 +59,7 @@ private:
     double number(const Element& element, const char* attribute, const Scope& scope);
 
     SourceTree& sources;
-    std::map<std::string, Element, std::less<>> templates;
+    std::map<std::string, Template, std::less<>> templates;
     std::mt19937 chance;
 };
 

@@ -1,0 +1,20 @@
+#pragma once
+
+namespace platform {
+
+enum class Cursor { Arrow, Hand, Text };
+
+/// What a stage asks of the window that shows it.
+class Window {
+public:
+    virtual void setCursor(Cursor cursor) = 0;
+    virtual void setFullScreen(bool fullScreen) = 0;
+    /// While it is on, a phone shows its keyboard.
+    virtual void setTextInput(bool enabled) = 0;
+    virtual void raise() = 0;
+
+protected:
+    ~Window() = default;
+};
+
+} // namespace platform

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "platform/graphics/Picture.h"
+
+namespace platform {
+
+enum class ResizeStyle {
+    /// Keeps the proportions; the result is as large as fits inside the target.
+    FitInside,
+    /// Like `FitInside`, centred on a transparent canvas of exactly the target's size.
+    FitOnCanvas,
+    /// Keeps the proportions, covers the target and cuts off the rest evenly.
+    CoverAndCrop,
+    Stretch,
+};
+
+/// A new picture, larger or smaller. It shrinks in steps of one half, so that fine detail stays smooth.
+Ref<Picture> resized(const Picture& source, Size target, ResizeStyle style = ResizeStyle::FitInside);
+
+} // namespace platform
