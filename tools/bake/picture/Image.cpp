@@ -33,6 +33,17 @@ std::span<const std::uint32_t> Image::pixels() const {
             static_cast<size_t>(width()) * height()};
 }
 
+void Image::repaint(const std::function<void(std::span<std::uint32_t>)>& change) {
+    const auto current = pixels();
+    change({const_cast<std::uint32_t*>(current.data()), current.size()});
+    cairo_surface_mark_dirty(surface());
+}
+
+void Image::paintOn(cairo_t* painter, double x, double y, double opacity) const {
+    cairo_set_source_surface(painter, surface(), x, y);
+    cairo_paint_with_alpha(painter, opacity);
+}
+
 Bytes Image::toPng() const {
     Bytes png;
     const auto write = [](void* closure, const unsigned char* data, unsigned length) {

@@ -6,6 +6,7 @@
 #include <cairo.h>
 
 #include <cstdint>
+#include <functional>
 #include <span>
 
 namespace bake {
@@ -24,6 +25,10 @@ public:
     Painter painter() { return Painter(cairo_create(surface())); }
     /// Row after row, without gaps.
     std::span<const std::uint32_t> pixels() const;
+    /// Lets `change` write to the pixels.
+    void repaint(const std::function<void(std::span<std::uint32_t>)>& change);
+    /// Draws this image with its top-left corner at `x` and `y`.
+    void paintOn(cairo_t* painter, double x, double y, double opacity = 1) const;
 
     Bytes toPng() const;
     /// Transparent pixels come out black.
