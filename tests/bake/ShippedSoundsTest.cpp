@@ -18,11 +18,11 @@ constexpr const char* audioPackage = "wyrmhollow/audioEmbed.qfm";
 
 class ShippedSounds : public Workshop {
 protected:
-    static Bytes module(const std::string& name) { return readFile(Path(BAKED_APPS) / "collection" / name); }
+    static Path module(const std::string& name) { return Path(BAKED_APPS) / "collection" / name; }
 
     /// The left channel, as the game's decoder gives it.
     std::vector<float> decode(const std::string& moduleName, const std::string& file) const {
-        write("sound.mp3", entryOf(module(moduleName), file));
+        write("sound.mp3", entryOf(readFile(module(moduleName)), file));
         SF_INFO format{};
         const Owned<SNDFILE, sf_close> sound(sf_open((folder / "sound.mp3").c_str(), SFM_READ, &format));
         std::vector<float> left;
@@ -61,10 +61,7 @@ int semitonesBetween(const std::vector<double>& from, const std::vector<double>&
 
 TEST_F(ShippedSounds, AreAudibleAndUnclippedAndEffectsEndInSilence) {
     for (const char* name : {audioPackage, "mahjong.qfm"}) {
-        pugi::xml_document manifest;
-        manifest.load_string(entryOf(module(name), "module.xml").c_str());
-        for (const pugi::xpath_node asset : manifest.select_nodes("//asset/@file[contains(., '.mp3')]")) {
-            const std::string file = asset.attribute().value();
+        for (const std::string& file : valuesIn(module(name), "//asset/@file[contains(., '.mp3')]")) {
             const std::vector<float> samples = decode(name, file);
             EXPECT_THAT(peakOf(samples), testing::AllOf(testing::Gt(0.15), testing::Lt(0.9))) << file;
             if (file != "music.mp3" && file != "sounds/timeRunningOut.mp3") {

@@ -47,4 +47,14 @@ inline Bytes entryOf(const Bytes& archive, const std::string& name) {
     return bytes;
 }
 
+/// The values that an XPath query finds in a module's manifest.
+inline std::vector<std::string> valuesIn(const Path& module, const char* query) {
+    pugi::xml_document manifest;
+    manifest.load_string(entryOf(readFile(module), "module.xml").c_str());
+    std::vector<std::string> values;
+    for (const pugi::xpath_node found : manifest.select_nodes(query))
+        values.emplace_back(found.attribute().value());
+    return values;
+}
+
 } // namespace bake
