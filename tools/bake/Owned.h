@@ -1,19 +1,11 @@
 #pragma once
 
-#include <memory>
+#include "platform/base/NativeHandle.h"
 
 namespace bake {
 
-template <auto release>
-struct Releaser {
-    template <typename T>
-    void operator()(T* object) const {
-        release(object);
-    }
-};
-
-/// An object of a C library, handed to `release` at the end of its life.
+/// The one thing that the tool takes from the platform, and it needs no linking.
 template <typename T, auto release>
-using Owned = std::unique_ptr<T, Releaser<release>>;
+using Owned = platform::NativeHandle<T, release>;
 
 } // namespace bake

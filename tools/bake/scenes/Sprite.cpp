@@ -50,7 +50,8 @@ Box boundsOf(const Image& image, unsigned alpha, int top = 0, int bottom = scene
 }
 
 Image sizedAndTurned(const SceneObject& object) {
-    const Image artwork = object.drawing ? object.drawing->render() : renderEmoji(object.source.text("glyph"));
+    const Image artwork =
+        object.drawing ? object.drawing->render() : renderEmoji(object.source.text("glyph"));
     const Box box = boundsOf(artwork, solidAlpha);
     const double scale = object.size / std::max(box.width(), box.height());
     const int side = static_cast<int>(object.size * std::numbers::sqrt2) + 2 * margin;
