@@ -14,7 +14,7 @@ using Gradient = Owned<cairo_pattern_t, cairo_pattern_destroy>;
 
 constexpr Colour ink{0.11, 0.05, 0.05};
 /// Below 1, so that an object in a dark corner stays fair to find.
-constexpr double lightStrength = 0.75;
+constexpr double lightStrength = 0.6;
 /// How much of the font's bright colour gives way to the brown of old paper.
 constexpr double ageing = 0.14;
 constexpr double ghostOpacity = 0.6;
