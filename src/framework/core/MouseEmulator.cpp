@@ -65,6 +65,15 @@ EmulatedMouseClickInterface* MouseEmulator::activeButton() const {
     return dynamic_cast<EmulatedMouseClickInterface*>(buttonUnderCursor.get());
 }
 
+std::optional<Hover> MouseEmulator::track(Node& button, bool cursorWithin, Hover look) {
+    const Hover due = cursorWithin && EmulatedMouseClickInterface::isVisible(button) ? Hover::Over : Hover::Out;
+    if (due == Hover::Out)
+        leaveButton(button);
+    else if (look == Hover::Out || !buttonUnderCursor)
+        buttonUnderCursor = &button;
+    return due == look ? std::nullopt : std::optional(due);
+}
+
 void MouseEmulator::leaveButton(const Node& button) {
     if (buttonUnderCursor.get() == &button)
         buttonUnderCursor = {};

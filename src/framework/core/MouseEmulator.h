@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/core/EmulatedMouseClickInterface.h"
+#include "framework/core/Hover.h"
 #include "framework/core/Referenced.h"
 #include "platform/display/Container.h"
 
@@ -24,8 +25,9 @@ public:
 
     /// Null when the cursor is on none.
     EmulatedMouseClickInterface* activeButton() const;
-    /// Items tell when the cursor comes onto them or leaves them.
-    void enterButton(platform::Node& button) { buttonUnderCursor = &button; }
+    /// Items call it on every frame, with whether the cursor lies within them and how they look now. Gives
+    /// the look to change to, if any. An item that cannot be seen is never under the cursor.
+    std::optional<Hover> track(platform::Node& button, bool cursorWithin, Hover look);
     void leaveButton(const platform::Node& button);
 
 private:
