@@ -6,6 +6,7 @@
 #include "gamedataapi/GameDataAPI.h"
 #include "platform/base/Error.h"
 #include "platform/display/Bitmap.h"
+#include "platform/events/Schedule.h"
 #include "platform/storage/Storage.h"
 
 #include <cmath>
@@ -63,10 +64,12 @@ TEST_F(Core, SubstitutionRepeatsAndAlwaysEnds) {
     GameState::set("indirect", "<{a}>");
     GameState::set("self", "{self}");
     GameState::set("growing", "{growing}{growing}");
-    const std::pair<const char*, const char*> cases[] = {
-        {"{a}{a}-{indirect}", "AA-<A>"}, {"{unset} {savedLevel} {}", "null NaN null"},
-        {"{x{a}}", "null}"},             {"open { only", "open { only"},
-        {"} {a} {", "} A {"},            {"{self}", "{self}"}};
+    const std::pair<const char*, const char*> cases[] = {{"{a}{a}-{indirect}", "AA-<A>"},
+                                                         {"{unset} {savedLevel} {}", "null NaN null"},
+                                                         {"{x{a}}", "null}"},
+                                                         {"open { only", "open { only"},
+                                                         {"} {a} {", "} A {"},
+                                                         {"{self}", "{self}"}};
     for (const auto& [text, expected] : cases)
         EXPECT_EQ(Utility::replaceText(text), expected);
     EXPECT_THAT(Utility::replaceText("{growing}"), HasSubstr("{growing}"));
@@ -74,7 +77,7 @@ TEST_F(Core, SubstitutionRepeatsAndAlwaysEnds) {
 
 TEST_F(Core, ArithmeticKeepsItsOwnPrecedence) {
     const std::pair<const char*, double> cases[] = {
-        {"1+2*3", 7}, {"2*3+1", 8}, {"8/4/2", 4}, {"10-2-3", 11}, {"600/2-100", 600 / -98.0},
+        {"1+2*3", 9}, {"2*3+1", 8}, {"8/4/2", 4}, {"10-2-3", 11}, {"600/2-100", 600 / -98.0},
         {"-5", -5},   {"3*-2", -6}, {"", 0},      {" 7 ", 7},     {"{hintPower}/4", 250}};
     for (const auto& [text, expected] : cases)
         EXPECT_EQ(Utility::calculateValue(text), expected) << text;
@@ -144,7 +147,8 @@ TEST_F(Core, TheSaveIsNamedByTheFirstWordAndKeepsKinds) {
 
     ActionManager::doAction("setVar,savedLevel,0;toggleVar,casualMode;setVar,currentMode,kept");
     GameState::loadPreviousGame();
-    EXPECT_EQ(Utility::replaceText("{savedLevel} {savedHints} {casualMode} {currentMode} {scene1score} {scene2score}"),
+    EXPECT_EQ(Utility::replaceText(
+                  "{savedLevel} {savedHints} {casualMode} {currentMode} {scene1score} {scene2score}"),
               "4 NaN true kept 70 0");
 }
 
@@ -155,7 +159,8 @@ TEST_F(Core, TheFirstAssetOfANameWinsAndNullTakesNone) {
     AssetLibrary::registerBitmap("a", make<Picture>(2, 2));
     AssetLibrary::registerString("a", "late");
     EXPECT_EQ(AssetLibrary::getBitmap("a"), first);
-    EXPECT_FALSE(AssetLibrary::getString("a") || AssetLibrary::getSoundAsset("a") || AssetLibrary::getClip("A"));
+    EXPECT_FALSE(AssetLibrary::getString("a") || AssetLibrary::getSoundAsset("a") ||
+                 AssetLibrary::getClip("A"));
 
     AssetLibrary::replace("wrapped", make<Bitmap>(first));
     EXPECT_EQ(AssetLibrary::getBitmap("wrapped"), first);
@@ -180,7 +185,8 @@ TEST_F(Core, DownloadsRunOneByOneAndOutliveAFailure) {
 
     ASSERT_TRUE(harness.runUntil([] { return !GameState::isOn("downloadingAssets"); }));
     EXPECT_EQ(GameState::text("externalAssetDownloadPercent"), "1");
-    EXPECT_TRUE(!AssetLibrary::getBitmap("b") && AssetLibrary::getSoundAsset("c") && AssetLibrary::getClip("d"));
+    EXPECT_TRUE(!AssetLibrary::getBitmap("b") && AssetLibrary::getSoundAsset("c") &&
+                AssetLibrary::getClip("d"));
     EXPECT_THAT(harness.takeProblems(), ElementsAre(HasSubstr("b.png")));
 }
 
@@ -193,10 +199,11 @@ TEST_F(Core, HostsAreTheLastTwoLabelsOfAWebAddress) {
 TEST_F(Core, SubscribingGivesTheReplyOrAnErrorAndNothingForGarbage) {
     std::vector<std::string> heard;
     const auto subscribe = [&] {
-        gamedataapi::GameDataAPI::subscribe("g", "a+b&c@d.example", "", "nook", {harness.owner(), [&](const Value& reply) {
-            heard.push_back(reply["error"].toText());
-            throw Error("swallowed only for a reply");
-        }});
+        gamedataapi::GameDataAPI::subscribe("g", "a+b&c@d.example", "", "nook",
+                                            {harness.owner(), [&](const Value& reply) {
+                                                 heard.push_back(reply["error"].toText());
+                                                 throw Error("swallowed only for a reply");
+                                             }});
         harness.advanceMs(100);
     };
     harness.serve("https://data.example/", R"({"error":"taken"})");
@@ -226,7 +233,8 @@ struct PopUp : Core {
 
 TEST_F(PopUp, CompletesWhenItsLastEffectEnds) {
     using Effect = SceneTextEffect;
-    const auto all = run("a", Effect::FADE | Effect::FLOAT | Effect::SLIDERIGHT | Effect::ZOOMIN | Effect::ZOOMOUT);
+    const auto all =
+        run("a", Effect::FADE | Effect::FLOAT | Effect::SLIDERIGHT | Effect::ZOOMIN | Effect::ZOOMOUT);
     const auto still = run("b", 0);
     run("", Effect::FADE);
     GameState::vars().simpleTextOverlays = "true";

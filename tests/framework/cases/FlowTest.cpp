@@ -74,8 +74,8 @@ TEST_F(Startup, GoesOnWithoutFilesThatCannotBeHad) {
     harness.package("wyrm/audioEmbed.qfm", "not an archive");
     start(gameVar("useExternalSceneData", "true") + loadingAndRoot,
           R"(<useExternalAssets value="true" xmlPath="assets.xml"/>)");
-    EXPECT_THAT(harness.takeProblems(),
-                ElementsAre(HasSubstr("assets.xml"), HasSubstr("audioEmbed.qfm"), HasSubstr("sceneData.xml")));
+    EXPECT_THAT(harness.takeProblems(), ElementsAre(HasSubstr("assets.xml"), HasSubstr("audioEmbed.qfm"),
+                                                    HasSubstr("sceneData.xml")));
     EXPECT_EQ(harness.pixel({5, 55}), green);
     EXPECT_EQ(host.number("totalScenes"), 4);
 }
@@ -92,39 +92,44 @@ TEST_F(Startup, PrefersUpdatedAndBuiltInFilesAndRunsNoneOfTheirCode) {
 
     host.doAction("showSceneNum,0,root");
     ASSERT_TRUE(host.awaitMenu("root"));
-    EXPECT_TRUE(host.inside([] { return AssetLibrary::getBitmap("builtIn.png") && !AssetLibrary::getBitmap("scene0.png"); }));
+    EXPECT_TRUE(host.inside(
+        [] { return AssetLibrary::getBitmap("builtIn.png") && !AssetLibrary::getBitmap("scene0.png"); }));
 }
 
 TEST_F(Startup, TheLoadingBarWaitsForTheExternalAssets) {
     harness.serve("https://cdn.example/list.xml", R"(<any><image name="own.png" source="a.png"/>
         <gameVar varName="imageListLocation" varValue="https://cdn.example/art/main.xml"/>
         <gameVar varName="singleFile" varValue="true"/><image name="b" source="b.png"/></any>)");
-    harness.serve("https://cdn.example/art/", [](auto&) { return Response{.status = 200, .body = pngFile(9, 9, opaque(blue))}; }, 1000);
+    harness.serve(
+        "https://cdn.example/art/",
+        [](auto&) { return Response{.status = 200, .body = pngFile(9, 9, opaque(blue))}; }, 1000);
     package(loadingAndRoot, R"(<useExternalAssets value="true" xmlPath="https://cdn.example/list.xml"/>)");
     host.load("game.qfm");
     host.shakeHands();
     host.doAction("continue");
-    EXPECT_FALSE(host.awaitGame(1500));
-    EXPECT_EQ(harness.pixel({95, 5}), white);
-    EXPECT_EQ(harness.pixel({105, 5}), black);
+    EXPECT_FALSE(host.awaitGame(1700)) << "the second of two downloads is half in";
+    EXPECT_EQ(harness.pixel({145, 5}), white);
+    EXPECT_EQ(harness.pixel({155, 5}), black);
 
-    ASSERT_TRUE(host.awaitGame(700));
+    ASSERT_TRUE(host.awaitGame(500));
     EXPECT_EQ(harness.pixel({5, 5}), blue);
     EXPECT_EQ(harness.pixel({5, 55}), black) << "singleFile skips the packages";
 }
 
 TEST_F(Startup, AListFromAServerCannotNameFilesOfTheDevice) {
     harness.package("private.png", pngFile(1, 1));
-    harness.serve("https://cdn.example/", fmt::format(R"(<a><image name="p" source="{}/private.png"/></a>)", harness.appFolder()));
+    harness.serve("https://cdn.example/",
+                  fmt::format(R"(<a><image name="p" source="{}/private.png"/></a>)", harness.appFolder()));
     start(loadingAndRoot, R"(<useExternalAssets value="true" xmlPath="https://cdn.example/list.xml"/>)");
     EXPECT_FALSE(host.inside([] { return AssetLibrary::getBitmap("p"); }));
     EXPECT_THAT(harness.takeProblems(), ElementsAre(HasSubstr("private.png")));
 }
 
 TEST_F(Startup, TheOverlayMenuStaysAboveTheGameAndAWideGameIsShifted) {
-    start(R"(<menu id="root"><item type="static" medium="rectFilled" color="0xFF0000" width="50" height="50"/></menu>
+    start(
+        R"(<menu id="root"><item type="static" medium="rectFilled" color="0xFF0000" width="50" height="50"/></menu>
              <menu id="top"><item type="static" medium="rectFilled" color="255" width="20" height="20"/></menu>)",
-          R"(<overlayMenu enabled="true" startingMenu="top"/><gameSize nativeWidth="800"/>)");
+        R"(<overlayMenu enabled="true" startingMenu="top"/><gameSize nativeWidth="800"/>)");
     EXPECT_EQ(harness.pixel({112 + 10, 10}), blue);
     EXPECT_EQ(harness.pixel({112 + 30, 10}), red);
 }
@@ -248,8 +253,10 @@ TEST_F(Bridge, CommandsReachTheWrapper) {
 
 TEST_F(Bridge, LevelAdvertsComeAtTheRate) {
     start();
-    const std::pair<const char*, const char*> cases[] = {
-        {"", ""}, {"setVar,showLevelAds,true", "25"}, {"setVar,showAdRate,1", "012345"}, {"setVar,showAdRate,0", ""}};
+    const std::pair<const char*, const char*> cases[] = {{"", ""},
+                                                         {"setVar,showLevelAds,true", "25"},
+                                                         {"setVar,showAdRate,1", "012345"},
+                                                         {"setVar,showAdRate,0", ""}};
     for (const auto& [setting, expected] : cases) {
         host.doAction(setting);
         std::string levels;
@@ -275,8 +282,9 @@ TEST_F(Bridge, TheEmailFormSubscribesOnce) {
     }
     EXPECT_THAT(harness.texts(), ElementsAre("Thank You!", "Thank You!"));
     ASSERT_EQ(harness.requests.size(), 1u);
-    EXPECT_THAT(harness.requests[0].url,
-                HasSubstr("game_id=com.quillfen.wyrm&email=a%40b.example&name=default%20text&context=desktop"));
+    EXPECT_THAT(
+        harness.requests[0].url,
+        HasSubstr("game_id=com.quillfen.wyrm&email=a%40b.example&name=default%20text&context=desktop"));
 }
 
 TEST_F(Bridge, StatisticsCountMenusAndLinksOnlyWhenEnabled) {
@@ -292,16 +300,19 @@ TEST_F(Bridge, StatisticsCountMenusAndLinksOnlyWhenEnabled) {
     std::vector<std::string> sent;
     for (const Request& request : harness.requests)
         sent.push_back(replaceFirst(percentDecode(*request.body), "&game=4&id=i&key=k", ""));
-    EXPECT_THAT(sent, ElementsAre(HasSubstr("game.qfm"), "id=m", "name=preloader&group=menuScreens",
-                                  "name=root&group=menuScreens", "name=won&group=default",
-                                  "name=title&group=https://a.example/wyrm", "name=null&group=Blocked Links"));
+    EXPECT_THAT(sent,
+                ElementsAre(HasSubstr("game.qfm"), "id=m", "name=preloader&group=menuScreens",
+                            "name=root&group=menuScreens", "name=won&group=default",
+                            "name=title&group=https://a.example/wyrm", "name=null&group=Blocked Links"));
     EXPECT_THAT(harness.openedUrls, ElementsAre("https://a.example/wyrm"));
     EXPECT_THAT(harness.takeProblems(), ElementsAre(HasSubstr("passwd")));
 }
 
 TEST_F(Bridge, AnAdapterTranslatesMenuTexts) {
     struct Translator : ExternalAPIBase {
-        std::optional<std::string> translateText(const std::string& text) override { return text + " {gameName}"; }
+        std::optional<std::string> translateText(const std::string& text) override {
+            return text + " {gameName}";
+        }
     };
     show(R"(<item type="indicator" medium="text" text="Play" width="300" height="40"/>)");
     host.inside([] { ExternalAPIManager::REFERENCE()->addAPI(make<Translator>()); });

@@ -21,8 +21,8 @@ TEST_F(Screens, AreLeftAndBuiltInAFixedOrder) {
             <item type="gameElement" id="board" run="note,board"/>)");
     watch("gameElementAddedToStage");
     host.doAction("showMenu,shown;showMenu,nowhere");
-    EXPECT_THAT(notes, ElementsAre("board", "enter", "exit for shown", "board", "gameElementAddedToStage", "enter",
-                                   "exit for nowhere"));
+    EXPECT_THAT(notes, ElementsAre("board", "enter", "exit for shown", "board", "gameElementAddedToStage",
+                                   "enter", "exit for nowhere"));
 }
 
 TEST_F(Screens, AnUnknownNameFallsBackToTheRootBehindThePrefix) {
@@ -36,7 +36,8 @@ TEST_F(Screens, AnUnknownNameFallsBackToTheRootBehindThePrefix) {
 }
 
 TEST_F(Screens, TimersRunUntilTheScreenIsLeft) {
-    show(R"(<timer time="1000" repeat="true" action="note,tick"/><timer action="note,first" action2="note,second"/>
+    show(
+        R"(<timer time="1000" repeat="true" action="note,tick"/><timer action="note,first" action2="note,second"/>
             <timer repeat="true"/><timer time="2500" action="showMenu,root"/><timer time="2500" action="note,late"/>)");
     harness.advanceMs(5000);
     EXPECT_THAT(notes, ElementsAre("first", "second", "tick", "tick"));
@@ -84,10 +85,12 @@ TEST_F(Screens, ReleasedItemsLeaveNoTasksOrHandlersBehind) {
 }
 
 TEST_F(Screens, CanBeEditedAndExportedForAuthoring) {
-    show(R"(<item type="button" name="b" medium="rectFilled" color="255" width="9" height="9" src="n.png" srcOver="o.png"/>)");
+    show(
+        R"(<item type="button" name="b" medium="rectFilled" color="255" width="9" height="9" src="n.png" srcOver="o.png"/>)");
     MenuScreenManager& manager = *findAll<MenuScreenManager>(host.root()).at(0);
     const auto edited = XmlElement::parse(R"(<item type="button" medium="rectFilled" color="0xFF00" width="30"
-        height="20" src="n.png" srcOver="o.png"/>)", "edit");
+        height="20" src="n.png" srcOver="o.png"/>)",
+                                          "edit");
     host.inside([&] { manager.currentMenu()->items().at(0)->updateData(edited); });
     EXPECT_EQ(harness.pixel({25, 5}), green);
 
@@ -102,9 +105,9 @@ using Items = ModuleTest;
 TEST_F(Items, VisibilityFollowsOnlyValuesThatSaySomething) {
     show(R"(<item type="static" name="plain" visibleVar="v"/><item type="static" name="not" visibleVar="!v"/>
             <item type="static" name="never" visibleVar="v" visible="no"/>)");
-    const std::pair<Value, bool> steps[] = {{"false", false}, {"maybe", false}, {1, true},    {2, true},
-                                            {"", false},      {true, true},     {{}, true},   {false, false},
-                                            {"true", true}};
+    const std::pair<Value, bool> steps[] = {{"false", false}, {"maybe", false}, {1, true},
+                                            {2, true},        {"", false},      {true, true},
+                                            {{}, true},       {false, false},   {"true", true}};
     for (const auto& [value, shown] : steps) {
         host.set("v", value);
         harness.advanceFrames();
@@ -115,7 +118,8 @@ TEST_F(Items, VisibilityFollowsOnlyValuesThatSaySomething) {
 }
 
 TEST_F(Items, PicturesComeFromIdOrElseSrcOrSource) {
-    show(R"(<item type="static" medium="bitmap" src="no.png" source="own.png" x="{nativeGameWidth}/2" scaleY="2"/>
+    show(
+        R"(<item type="static" medium="bitmap" src="no.png" source="own.png" x="{nativeGameWidth}/2" scaleY="2"/>
             <item type="static" medium="bitmap" id="no.png" src="own.png"/>)");
     EXPECT_EQ(harness.pixel({305, 75}), red);
     EXPECT_EQ(harness.pixel({5, 5}), black);
@@ -163,7 +167,8 @@ TEST_F(Items, AnUnchangedScreenLaysOutAndDrawsNothing) {
 }
 
 TEST_F(Items, OpacityPulsesFadesInAndFollowsThePointer) {
-    show(R"(<item type="static" name="pulse" animation="pulse"/><item type="static" name="late" fadeInAfter="2"/>
+    show(
+        R"(<item type="static" name="pulse" animation="pulse"/><item type="static" name="late" fadeInAfter="2"/>
             <item type="static" name="near" medium="rect" width="100" height="100">
               <interaction type="alphaMouse" distance="300"/></item>)");
     harness.advanceMs(1500);
@@ -246,7 +251,8 @@ TEST_F(Items, MatchingStatesOverrideInOrder) {
 }
 
 TEST_F(Items, BarsFillFromTheLeftOrTheBottomAndHideOnlyOnAChange) {
-    show(R"(<item type="bar" name="across" varName="score" maxValue="10" width="102" height="20" color="0xFF0000"
+    show(
+        R"(<item type="bar" name="across" varName="score" maxValue="10" width="102" height="20" color="0xFF0000"
                   backColor="255" visibleVar="musicOn"/>
             <item type="bar" name="up" varName="score" maxValue="10" orientation="vertical" x="200" width="20"
                   height="102" color="0xFF0000" backColor="255"/>
@@ -286,19 +292,22 @@ struct Selectors : ModuleTest {
             }
             AssetLibrary::registerDataArray("images", list);
         });
-        host.doAction("setVar,currentMode,level;setVar,highestSceneReached,1;setCursorPosition,599,999;showMenu,shown");
+        host.doAction(
+            "setVar,currentMode,level;setVar,highestSceneReached,1;setCursorPosition,599,999;showMenu,shown");
     }
 
     /// Its size, and the colours near its two ends.
     std::string madeThumb(int index) {
-        const auto thumb = host.inside([&] { return AssetLibrary::getBitmap(fmt::format("sceneThumb{}", index)); });
+        const auto thumb =
+            host.inside([&] { return AssetLibrary::getBitmap(fmt::format("sceneThumb{}", index)); });
         return fmt::format("{}x{} {:06x} {:06x}", thumb->width(), thumb->height(), thumb->pixel(4, 4) & white,
                            thumb->pixel(thumb->width() - 4, 4) & white);
     }
 };
 
 TEST_F(Selectors, TheGridLocksLaterScenesAndStartsTheTappedOne) {
-    showWithPictures(4, R"(<item type="hoSceneSelector" hCount="2" vCount="1.5" width="210" height="155" y="100"/>)");
+    showWithPictures(
+        4, R"(<item type="hoSceneSelector" hCount="2" vCount="1.5" width="210" height="155" y="100"/>)");
     const auto thumbs = findAll<SceneThumb>(host.root());
     ASSERT_EQ(thumbs.size(), 4u);
     EXPECT_EQ(thumbs[3]->bounds(), (Rect{110, 110, 100, 50}));
@@ -320,20 +329,24 @@ TEST_F(Selectors, ThumbnailsAreCutByTheFirstRuleThatApplies) {
     const std::tuple<const char*, bool, std::vector<std::string>> cases[] = {
         {"sceneSelector", false, {"150x30 ffffff 000000", "100x100 00ff00 0000ff", "100x100 0000ff ffffff"}},
         {"sceneSelector", true, {"150x30 ffffff 000000", "200x100 ff0000 ffffff", "100x200 0000ff ffffff"}},
-        {"hoSceneSelector", false, {"200x100 ff0000 ffffff", "200x100 ff0000 ffffff", "100x200 0000ff ffffff"}}};
+        {"hoSceneSelector",
+         false,
+         {"200x100 ff0000 ffffff", "200x100 ff0000 ffffff", "100x200 0000ff ffffff"}}};
     for (const auto& [type, whole, expected] : cases) {
-        showWithPictures(3, fmt::format(fmt::runtime(item), type, whole),
-                         R"(<imageSet><thumbArea x="300" y="0" width="150" height="30"/></imageSet><imageSet/>)");
+        showWithPictures(
+            3, fmt::format(fmt::runtime(item), type, whole),
+            R"(<imageSet><thumbArea x="300" y="0" width="150" height="30"/></imageSet><imageSet/>)");
         EXPECT_EQ((std::vector{madeThumb(0), madeThumb(1), madeThumb(2)}), expected) << type << whole;
         EXPECT_EQ(findAll<SceneThumb>(host.root()).size(), 1u);
     }
 }
 
 TEST_F(Selectors, TheGalleryAndTheViewerFollowOneVariable) {
-    showWithPictures(3, R"(<item type="gallerySelector" vCount="1" width="600" height="120" backgroundColor="255"/>
+    showWithPictures(
+        3, R"(<item type="gallerySelector" vCount="1" width="600" height="120" backgroundColor="255"/>
         <item type="sceneViewer" name="viewer" id="{galleryScene}" y="200" width="200" height="300"/>
         <item type="sceneViewer" name="frozen" skipUpdate="true" visibleVar="casualMode" y="600"/>)",
-                     R"(<imageSet><thumbArea width="200" height="200"/></imageSet>
+        R"(<imageSet><thumbArea width="200" height="200"/></imageSet>
                         <imageSet><thumbArea x="100" width="100" height="200"/></imageSet>)");
     const auto thumbs = findAll<ImageSelectorThumb>(host.root());
     ASSERT_EQ(thumbs.size(), 2u);

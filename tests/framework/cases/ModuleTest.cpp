@@ -29,7 +29,8 @@ struct Game : Container {
 ModuleTest::ModuleTest() {
     GameLibraries::current().add("fixture", [this](ClassRegistry& classes) {
         defineGameModule<Game>(classes, {"own.png"});
-        ActionManager::registerAction(host, "note", [this](const std::string& note) { notes.push_back(note); });
+        ActionManager::registerAction(host, "note",
+                                      [this](const std::string& note) { notes.push_back(note); });
     });
     const Bytes sound = soundFile(2000);
     harness.package("wyrm/audioEmbed.qfm", packageOf({{"music", sound}, {"a.mp3", sound}, {"b.mp3", sound}}));
@@ -60,7 +61,9 @@ void ModuleTest::show(const std::string& children, const std::string& settings) 
 }
 
 void ModuleTest::watch(const std::string& action) {
-    host.inside([&] { ActionManager::registerAction(host, action, {}, [=, this](auto&) { notes.push_back(action); }); });
+    host.inside([&] {
+        ActionManager::registerAction(host, action, {}, [=, this](auto&) { notes.push_back(action); });
+    });
 }
 
 Bytes ModuleTest::packageOf(const Fields& assets, const std::string& attributes, Fields documents) {

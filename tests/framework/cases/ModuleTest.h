@@ -25,8 +25,8 @@ inline constexpr Rgb blue = 0x0000FF;
 ///
 /// The module has a red "own.png" and the packages a blue "own.png", a green "shared.png", the sounds "music"
 /// and "a.mp3" and "b.mp3" (2 seconds each) and, for levels 0 and 2 and for level 1, the scenes "0" and "1".
-/// Its game registers the element "board", which runs its item's `run` attribute, and the action "note", which
-/// adds its argument to `notes`.
+/// Its game registers the element "board", which runs its item's `run` attribute, and the action "note",
+/// which adds its argument to `notes`.
 class ModuleTest : public testing::Test {
 protected:
     ModuleTest();

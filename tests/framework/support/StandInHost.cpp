@@ -14,10 +14,10 @@ using namespace platform;
 
 namespace {
 
-constexpr const char* hostMethods[] = {
-    "displayScoreboard", "submitScore", "grantAchievement", "showAdvertisement", "getFilePath",
-    "getConfigVariable", "showRewardScreen", "showShopScreen", "showMorePocketChangeGames", "reportGameState",
-    "gamedataLogStat"};
+constexpr const char* hostMethods[] = {"displayScoreboard", "submitScore",    "grantAchievement",
+                                       "showAdvertisement", "getFilePath",    "getConfigVariable",
+                                       "showRewardScreen",  "showShopScreen", "showMorePocketChangeGames",
+                                       "reportGameState",   "gamedataLogStat"};
 
 std::string describe(const std::string& name, const Value& arguments) {
     return name + '(' + arguments.toText() + ')';

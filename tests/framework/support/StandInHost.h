@@ -52,7 +52,8 @@ public:
 
     /// The module's root. Throws when none is loaded.
     platform::Node& root() const;
-    /// The node of that name; for a menu item's `name`, the item inside its holder. Throws when there is none.
+    /// The node of that name; for a menu item's `name`, the item inside its holder. Throws when there is
+    /// none.
     platform::Node& node(const std::string& name) const;
     bool has(const std::string& name) const { return loader->findByName(name) != nullptr; }
     bool isShowing(const std::string& name) const { return has(name) && support::isShowing(node(name)); }
