@@ -152,6 +152,15 @@ XmlElement XmlElement::append(const XmlElement& element) {
     return {document, pugi::xml_node(node).append_copy(pugi::xml_node(element.node)).internal_object()};
 }
 
+XmlElement XmlElement::replaceWith(const XmlElement& element) {
+    const pugi::xml_node old(node);
+    const pugi::xml_node copy = old.parent().insert_copy_before(pugi::xml_node(element.node), old);
+    // Parked behind the root instead of freed, because other handles may still refer to it.
+    if (copy)
+        document->append_move(old);
+    return {document, copy.internal_object()};
+}
+
 std::string XmlElement::toString() const {
     StringWriter writer;
     pugi::xml_node(node).print(writer, "", pugi::format_raw);

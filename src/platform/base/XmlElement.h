@@ -54,6 +54,8 @@ public:
     void removeAttribute(const std::string& attributeName);
     /// Appends a deep copy of `element` and gives that copy.
     XmlElement append(const XmlElement& element);
+    /// Puts a deep copy of `element` in this one's place and gives that copy. This one stays readable.
+    XmlElement replaceWith(const XmlElement& element);
 
     std::string toString() const;
 
