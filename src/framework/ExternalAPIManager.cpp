@@ -56,7 +56,8 @@ std::invoke_result_t<Question, ExternalAPIBase&> ExternalAPIManager::firstAnswer
 }
 
 std::string ExternalAPIManager::translateText(std::string text) const {
-    return firstAnswer([&](ExternalAPIBase& api) { return api.translateText(text); }).value_or(std::move(text));
+    return firstAnswer([&](ExternalAPIBase& api) { return api.translateText(text); })
+        .value_or(std::move(text));
 }
 
 std::string ExternalAPIManager::resolveUpdatePath(const std::string& path) const {

@@ -15,9 +15,10 @@ struct GameState::State : Owner {
 
 void GameState::init() {
     Owner& owner = statics<State>();
-    ActionManager::registerAction(owner, "setVar",
-                                  [](const std::string& name, const std::string& value) { set(name, value); });
-    ActionManager::registerAction(owner, "toggleVar", [](const std::string& name) { set(name, !isOn(name)); });
+    ActionManager::registerAction(
+        owner, "setVar", [](const std::string& name, const std::string& value) { set(name, value); });
+    ActionManager::registerAction(owner, "toggleVar",
+                                  [](const std::string& name) { set(name, !isOn(name)); });
     vars().gameName = DataXML::gameName();
     loadPreviousGame();
 }

@@ -42,7 +42,8 @@ void Main::startGame() {
     }
     const std::string address = resolveAddress(GameModule::current().file->address(), "sceneData.xml");
     loadFile(
-        *this, address, [address](const Bytes& text) { GameData::replaceXML(XmlElement::parse(text, address)); },
+        *this, address,
+        [address](const Bytes& text) { GameData::replaceXML(XmlElement::parse(text, address)); },
         [this](bool) { begin(); });
 }
 

@@ -102,7 +102,8 @@ void Preloader::checkLoading() {
     vars.swfLoadingPercent = 1;
     vars.loadingPercent = vars.swfLoadingPercent;
     if (GameState::isOn("gameUsesExternalAssets"))
-        vars.loadingPercent = std::min(vars.loadingPercent, vars.externalAssetDownloadPercent.value().toNumber());
+        vars.loadingPercent =
+            std::min(vars.loadingPercent, vars.externalAssetDownloadPercent.value().toNumber());
     if (vars.loadingPercent == 1)
         gameIsLoaded();
 }

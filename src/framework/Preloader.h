@@ -11,7 +11,8 @@ class MenuScreenManager;
 class StatsManager;
 
 /// The root of every game module. It reads the configuration, connects to the wrapper, shows the menu
-/// "preloader" while the module loads, and then hands over to `Main`. It is `REFERENCE` once it is on a stage.
+/// "preloader" while the module loads, and then hands over to `Main`. It is `REFERENCE` once it is on a
+/// stage.
 class Preloader : public platform::Container, public Referenced<Preloader> {
 public:
     Preloader();

@@ -10,8 +10,8 @@ namespace {
 WebAnalytics::Account configuredAccount() {
     const platform::XmlElement setting = DataXML::getConfig("swfTracking");
     const bool olderNames = setting.attribute("gameid").empty();
-    return {setting.attribute(olderNames ? "gameNumber" : "gameid"), setting.attribute(olderNames ? "id" : "guid"),
-            setting.attribute("apiKey")};
+    return {setting.attribute(olderNames ? "gameNumber" : "gameid"),
+            setting.attribute(olderNames ? "id" : "guid"), setting.attribute("apiKey")};
 }
 
 } // namespace

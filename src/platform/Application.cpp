@@ -80,12 +80,14 @@ Ref<Stage> Application::openUtilityWindow(const WindowOptions& options) {
     return utilityStage;
 }
 
-void Application::openUrl(const std::string& url) {
+bool Application::openUrl(const std::string& url) {
     const std::string scheme = schemeOf(url);
-    if (scheme.empty() || scheme == "file")
+    if (scheme.empty() || scheme == "file") {
         reportProblem(FileError(url, "not a link that can be opened").what());
-    else
-        host.openUrl(url);
+        return false;
+    }
+    host.openUrl(url);
+    return true;
 }
 
 void Application::setIdleMode(IdleMode mode) {

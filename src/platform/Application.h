@@ -40,8 +40,8 @@ public:
     Ref<Stage> openUtilityWindow(const WindowOptions& options);
 
     /// Opens a web page, a store page or a mail message. A link without a scheme, or one that names a file,
-    /// is reported and opens nothing.
-    void openUrl(const std::string& url);
+    /// is reported, opens nothing and gives false.
+    bool openUrl(const std::string& url);
 
     IdleMode idleMode() const { return idle; }
     void setIdleMode(IdleMode mode);

@@ -27,7 +27,8 @@ public:
     ///
     ///     ActionManager::registerAction(*this, "showHint", [this] { showHint(); });
     template <class Function>
-    static platform::Handle registerAction(platform::Owner& owner, const std::string& name, Function handler) {
+    static platform::Handle registerAction(platform::Owner& owner, const std::string& name,
+                                           Function handler) {
         return registerTyped(owner, name, std::function(std::move(handler)));
     }
     static platform::Handle registerAction(platform::Owner& owner, const std::string& name, Arity arity,

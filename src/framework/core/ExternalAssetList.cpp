@@ -37,8 +37,8 @@ void ExternalAssetList::load(const std::string& address) {
 void ExternalAssetList::read(const XmlElement& list, const std::string& address) {
     GameState::setAll(list);
     const std::string base = sourceFolder();
-    for (const auto& [kind, download] :
-         {std::pair("image", &AssetLibrary::downloadImage), std::pair("sound", &AssetLibrary::downloadSound)}) {
+    for (const auto& [kind, download] : {std::pair("image", &AssetLibrary::downloadImage),
+                                         std::pair("sound", &AssetLibrary::downloadSound)}) {
         for (const XmlElement& entry : list.children(kind)) {
             const std::string source = base + entry.attribute("source");
             if (mayName(address, source))

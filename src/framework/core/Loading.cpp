@@ -21,11 +21,10 @@ bool tryUsingFile(const std::function<void()>& work) {
 void loadFile(Owner& owner, const std::string& address, std::function<void(const Bytes&)> use,
               std::function<void(bool)> onDone, ProgressHandler onProgress) {
     auto arrived = [address, use = std::move(use), onDone = std::move(onDone)](const Response& response) {
-        onDone(tryUsingFile([&] {
-            if (!response.ok())
-                throw FileError(address, response.error);
-            use(response.body);
-        }));
+        // The error of a file names that file already.
+        if (!response.ok())
+            reportProblem(isWebAddress(address) ? address + ": " + response.error : response.error);
+        onDone(response.ok() && tryUsingFile([&] { use(response.body); }));
     };
     load(owner, address, std::move(arrived), std::move(onProgress));
 }

@@ -17,10 +17,12 @@ namespace {
 constexpr int sceneScoreCount = 100;
 
 constexpr std::string_view savedKeys[] = {
-    "highestSceneReached", "hardModeUnlocked", "savedLevel", "savedHints", "highestLevel", "currentMode",
-    "casualMode", "challengeMode", "itemsToMemorizePerLevel", "matchingMode", "matchingPreview",
-    "useFiltersAndTools", "useMagnifying", "wordMode", "pictureModeLocked", "silhouetteModeLocked",
-    "wordModeLocked"};
+    "highestSceneReached",  "hardModeUnlocked", "savedLevel",
+    "savedHints",           "highestLevel",     "currentMode",
+    "casualMode",           "challengeMode",    "itemsToMemorizePerLevel",
+    "matchingMode",         "matchingPreview",  "useFiltersAndTools",
+    "useMagnifying",        "wordMode",         "pictureModeLocked",
+    "silhouetteModeLocked", "wordModeLocked"};
 
 bool isPlace(std::string_view key) {
     return key == "savedLevel" || key == "savedHints";

@@ -66,7 +66,8 @@ EmulatedMouseClickInterface* MouseEmulator::activeButton() const {
 }
 
 std::optional<Hover> MouseEmulator::track(Node& button, bool cursorWithin, Hover look) {
-    const Hover due = cursorWithin && EmulatedMouseClickInterface::isVisible(button) ? Hover::Over : Hover::Out;
+    const Hover due =
+        cursorWithin && EmulatedMouseClickInterface::isVisible(button) ? Hover::Over : Hover::Out;
     if (due == Hover::Out)
         leaveButton(button);
     else if (look == Hover::Out || !buttonUnderCursor)

@@ -3,32 +3,73 @@
 namespace framework {
 namespace {
 
-constexpr const char* unsetTexts[] = {
-    "sceneOrder", "smallHint", "mediumHint", "bigHint", "customMessage", "overrideFindCount",
-    "overrideDisplayCount", "pageNumberProgress", "story", "defaultHideTransition", "fullScreenDisabled",
-    "showHelp", "skipSceneOnCompleteActionEvents", "toggleNext", "currentMenuScreen", "hostPath"};
+constexpr const char* unsetTexts[] = {"sceneOrder",
+                                      "smallHint",
+                                      "mediumHint",
+                                      "bigHint",
+                                      "customMessage",
+                                      "overrideFindCount",
+                                      "overrideDisplayCount",
+                                      "pageNumberProgress",
+                                      "story",
+                                      "defaultHideTransition",
+                                      "fullScreenDisabled",
+                                      "showHelp",
+                                      "skipSceneOnCompleteActionEvents",
+                                      "toggleNext",
+                                      "currentMenuScreen",
+                                      "hostPath"};
 
-constexpr const char* switchesOff[] = {
-    "bubbleRevealed", "disableSceneTransitions", "showNext", "text1", "text2", "text3", "text4", "text5",
-    "noMoreMoves", "nextLevelReady", "spilMode", "lightPowerOn", "darkPowerOn", "extra2Picks",
-    "rollingPicksOn", "showQuitOverlay", "bTest"};
+constexpr const char* switchesOff[] = {"bubbleRevealed", "disableSceneTransitions",
+                                       "showNext",       "text1",
+                                       "text2",          "text3",
+                                       "text4",          "text5",
+                                       "noMoreMoves",    "nextLevelReady",
+                                       "spilMode",       "lightPowerOn",
+                                       "darkPowerOn",    "extra2Picks",
+                                       "rollingPicksOn", "showQuitOverlay",
+                                       "bTest"};
 
 constexpr std::pair<const char*, const char*> otherTexts[] = {
-    {"hintsOn", "true"}, {"showAltWinBox", "true"}, {"matchClick", "true"}, {"allSoundsOn", "true"},
-    {"highScoresStatus", "High Score Status: Waiting"}, {"dragTolerance", "20"}, {"controlMode", "mouse"},
-    {"spilGameName", "default"}, {"spilGameGroup", "default"}, {"currentLevelName", "boots1"},
-    {"loggedIn", ""}, {"wasFullScreen", ""}, {"previousMenu", ""}, {"gamerpoints", "0"},
-    {"difficultyMode", "normal"}, {"hint1Power", "500"}, {"hint2Power", "1000"}, {"hint3Power", "2000"},
-    {"currentSceneName", "Waiting..."}, {"clickTolerance", "0"}, {"sceneDelayTime", "0"}};
+    {"hintsOn", "true"},
+    {"showAltWinBox", "true"},
+    {"matchClick", "true"},
+    {"allSoundsOn", "true"},
+    {"highScoresStatus", "High Score Status: Waiting"},
+    {"dragTolerance", "20"},
+    {"controlMode", "mouse"},
+    {"spilGameName", "default"},
+    {"spilGameGroup", "default"},
+    {"currentLevelName", "boots1"},
+    {"loggedIn", ""},
+    {"wasFullScreen", ""},
+    {"previousMenu", ""},
+    {"gamerpoints", "0"},
+    {"difficultyMode", "normal"},
+    {"hint1Power", "500"},
+    {"hint2Power", "1000"},
+    {"hint3Power", "2000"},
+    {"currentSceneName", "Waiting..."},
+    {"clickTolerance", "0"},
+    {"sceneDelayTime", "0"}};
 
-constexpr const char* unsetNumbers[] = {
-    "totalLevelDifferences", "currentLevelDifferenceCount", "survivalTimeLeft", "uniqueCards", "totalScore",
-    "cardsLeftToPick", "differencesNeededToAdvance", "level", "missedClicks", "smallHintsUsed",
-    "mediumHintsUsed", "largeHintsUsed", "nextSceneNumber"};
+constexpr const char* unsetNumbers[] = {"totalLevelDifferences",
+                                        "currentLevelDifferenceCount",
+                                        "survivalTimeLeft",
+                                        "uniqueCards",
+                                        "totalScore",
+                                        "cardsLeftToPick",
+                                        "differencesNeededToAdvance",
+                                        "level",
+                                        "missedClicks",
+                                        "smallHintsUsed",
+                                        "mediumHintsUsed",
+                                        "largeHintsUsed",
+                                        "nextSceneNumber"};
 
-constexpr std::pair<const char*, double> otherNumbers[] = {
-    {"playCount", 0}, {"maxLevels", 1}, {"comboPower", 1}, {"cardsPerLevel", 1}, {"popupTextX", 0},
-    {"popupTextY", 0}};
+constexpr std::pair<const char*, double> otherNumbers[] = {{"playCount", 0},  {"maxLevels", 1},
+                                                           {"comboPower", 1}, {"cardsPerLevel", 1},
+                                                           {"popupTextX", 0}, {"popupTextY", 0}};
 
 constexpr std::pair<const char*, int> integers[] = {
     {"difficultyLevel", 0}, {"timeAllowed", 120}, {"secondsLeft", 20}};

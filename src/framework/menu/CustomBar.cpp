@@ -57,7 +57,8 @@ void CustomBar::drawBar(double percent) {
     const Rect inner = Rect::of(outer).inflated(-rim, -rim);
     drawing()
         .fillRect(Rect::of(outer), colorOf(myData.attribute("backColor")))
-        .fillRect(filledPart(inner.size(), percent).translated(inner.origin()), colorOf(myData.attribute("color")));
+        .fillRect(filledPart(inner.size(), percent).translated(inner.origin()),
+                  colorOf(myData.attribute("color")));
 }
 
 Rect CustomBar::filledPart(Size whole, double percent) const {

@@ -48,7 +48,8 @@ void CustomButton::showLook(Hover hover) {
     if (textField)
         textField->setColor(colorOf(over ? myRolloverColor : myColor));
     if (bitmapSprite && myData.has("overSource")) {
-        if (const auto picture = over ? AssetLibrary::getBitmap(myData.attribute("overSource")) : findPicture())
+        if (const auto picture =
+                over ? AssetLibrary::getBitmap(myData.attribute("overSource")) : findPicture())
             bitmapSprite->setPicture(picture);
     }
     applyFilters();

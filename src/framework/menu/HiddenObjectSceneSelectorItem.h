@@ -17,7 +17,8 @@ private:
         return "images/thumbs/" + std::to_string(index) + ".jpg";
     }
 
-    platform::Ref<platform::Picture> makeThumb(std::size_t index, const platform::Picture& full) const override {
+    platform::Ref<platform::Picture> makeThumb(std::size_t index,
+                                               const platform::Picture& full) const override {
         return wholeOrPortrait(index, full);
     }
 };

@@ -9,8 +9,14 @@ using namespace platform;
 
 namespace {
 
-constexpr DropShadowFilter defaultShadow{
-    .color = black, .alpha = 1, .blurX = 5, .blurY = 5, .strength = 2, .quality = 3, .distance = 0, .angle = 45};
+constexpr DropShadowFilter defaultShadow{.color = black,
+                                         .alpha = 1,
+                                         .blurX = 5,
+                                         .blurY = 5,
+                                         .strength = 2,
+                                         .quality = 3,
+                                         .distance = 0,
+                                         .angle = 45};
 
 constexpr std::pair<const char*, double DropShadowFilter::*> numbers[] = {
     {"angle", &DropShadowFilter::angle},       {"alpha", &DropShadowFilter::alpha},

@@ -67,7 +67,8 @@ void MenuItem::createItem() {
         return;
     myItem = maker(menuScreen.get(), myData);
     addChildAt(myItem, 0);
-    setPosition({Utility::calculateValue(myData.attribute("x")), Utility::calculateValue(myData.attribute("y"))});
+    setPosition(
+        {Utility::calculateValue(myData.attribute("x")), Utility::calculateValue(myData.attribute("y"))});
 }
 
 void MenuItem::updateData(const XmlElement& element) {

@@ -116,9 +116,11 @@ void MenuItemBase::readInteractions() {
 }
 
 void MenuItemBase::startPulse() {
-    tween(*this, pulseHalfSeconds).alpha(pulseLowAlpha).then(pulseHalfSeconds).alpha(1).onComplete(*this, [this] {
-        startPulse();
-    });
+    tween(*this, pulseHalfSeconds)
+        .alpha(pulseLowAlpha)
+        .then(pulseHalfSeconds)
+        .alpha(1)
+        .onComplete(*this, [this] { startPulse(); });
 }
 
 void MenuItemBase::startOpacity() {

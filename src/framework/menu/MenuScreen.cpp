@@ -46,7 +46,8 @@ void MenuScreen::dispose() {
 
 bool MenuScreen::registerClick(double x, double y) {
     const EventScope event;
-    return std::ranges::count_if(menuList, [&](const auto& holder) { return holder->registerClick(x, y); }) > 0;
+    return std::ranges::count_if(menuList, [&](const auto& holder) { return holder->registerClick(x, y); }) >
+           0;
 }
 
 void MenuScreen::update() {

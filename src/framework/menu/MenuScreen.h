@@ -11,8 +11,8 @@ public:
     /// Builds nothing yet.
     explicit MenuScreen(platform::XmlElement renderData) : renderData(std::move(renderData)) {}
 
-    /// Builds the items, runs the load action, starts the timers and runs the enter actions. If a game element
-    /// shows another menu while the items are being built, the rest is left undone.
+    /// Builds the items, runs the load action, starts the timers and runs the enter actions. If a game
+    /// element shows another menu while the items are being built, the rest is left undone.
     void renderMenu();
     /// Runs the exit actions, once, and stops the timers and the items.
     void dispose();

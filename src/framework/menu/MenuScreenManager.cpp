@@ -24,7 +24,8 @@ void noteTransition(const XmlElement& menu) {
 
 } // namespace
 
-MenuScreenManager::MenuScreenManager() : gameData(DataXML::xml()), prefix(GameState::vars().menuAppend.text()) {
+MenuScreenManager::MenuScreenManager()
+    : gameData(DataXML::xml()), prefix(GameState::vars().menuAppend.text()) {
     setVisible(false);
 }
 

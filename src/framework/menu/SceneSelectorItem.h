@@ -12,7 +12,8 @@ public:
 private:
     double sceneCount() const override { return double(scenePictureCount()); }
     std::string readyThumbName(std::size_t index) const override;
-    platform::Ref<platform::Picture> makeThumb(std::size_t index, const platform::Picture& full) const override;
+    platform::Ref<platform::Picture> makeThumb(std::size_t index,
+                                               const platform::Picture& full) const override;
 };
 
 } // namespace framework
