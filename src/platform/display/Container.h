@@ -65,10 +65,12 @@ public:
     void setPerspective(const Perspective& perspective);
 
     Rect localBounds() const override;
-    Container* asContainer() override { return this; }
+    Container* asContainer() final { return this; }
+    const Container* asContainer() const final { return this; }
 
 protected:
-    bool containsPoint(Point) const override { return false; }
+    /// A container shows its children and nothing else.
+    void paint(Canvas&, const Matrix&, double) const final {}
     void addOutline(Path& outline, const Matrix& matrix) const override;
     bool isInteractive() const override { return true; }
 

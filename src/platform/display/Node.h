@@ -49,7 +49,7 @@ public:
     void setRotation(double degrees);
 
     /// Degrees about the node's own horizontal and vertical axes, seen in the perspective of the nearest
-    /// ancestor that has one. Positive turns take the lower edge, and the left edge, away from the viewer.
+    /// ancestor that has one. Positive turns bring the lower edge, and the left edge, towards the viewer.
     /// Bounds and hit tests leave the perspective out.
     double rotationX() const { return tilt.x; }
     double rotationY() const { return tilt.y; }
@@ -122,6 +122,7 @@ public:
     Signal<> removedFromStage;
 
     virtual Container* asContainer() { return nullptr; }
+    virtual const Container* asContainer() const { return nullptr; }
     virtual TextInputClient* asTextInput() { return nullptr; }
 
 protected:
@@ -149,7 +150,8 @@ private:
 
     void place(double& property, double value);
     void invalidate();
-    Matrix flatMatrix() const;
+    void invalidateEffects();
+    void markChangeBelow();
     bool isTilted() const;
     bool hasEffects() const;
     /// What the mask covers, in this node's coordinates.

@@ -37,6 +37,8 @@ private:
     std::shared_ptr<Extension> extension;
     std::string extensionId;
     std::string contextType;
+    /// Status events outlast whichever module happened to make the call.
+    std::shared_ptr<CodeDomain> home;
 };
 
 } // namespace platform

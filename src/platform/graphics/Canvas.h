@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/graphics/Homography.h"
 #include "platform/graphics/Paint.h"
 #include "platform/graphics/Path.h"
 
@@ -32,6 +33,7 @@ public:
 
     void drawPicture(const Picture& picture, const Matrix& matrix, double alpha = 1,
                      Smoothing smoothing = Smoothing::On);
+    void drawProjected(const Picture& picture, const Homography& map, double alpha = 1);
     void fill(const Path& path, const Paint& paint, const Matrix& matrix, double alpha = 1);
     void stroke(const Path& path, const Paint& paint, double width, const Matrix& matrix, double alpha = 1);
 
@@ -39,6 +41,7 @@ public:
     _cairo* native(const Matrix& matrix);
 
 private:
+    Rect clipBounds();
     void trace(const Path& path, const Matrix& matrix);
 
     _cairo* context;

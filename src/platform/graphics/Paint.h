@@ -26,7 +26,7 @@ struct LinearGradient {
     std::vector<GradientStop> stops;
 };
 
-/// Not repeated. Later changes of the picture's pixels need not show.
+/// For fills only, and not repeated. Later changes of the picture's pixels need not show.
 struct PicturePaint {
     Ref<Picture> picture;
     /// From the picture's pixels to the shape.

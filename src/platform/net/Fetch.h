@@ -50,4 +50,7 @@ Handle fetch(Owner& owner, Request request, ResponseHandler onDone = {}, Progres
 Handle load(Owner& owner, const std::string& address, ResponseHandler onDone,
             ProgressHandler onProgress = {});
 
+/// How many requests and loads have not ended yet.
+std::size_t requestsUnderWay();
+
 } // namespace platform

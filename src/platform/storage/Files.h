@@ -25,4 +25,7 @@ std::string joinPath(std::string_view folder, std::string_view name);
 /// ".." segment and no NUL.
 bool staysInsideFolder(std::string_view path);
 
+/// A plain file name for any text, and a different one for each.
+std::string safeFileName(std::string_view text);
+
 } // namespace platform

@@ -14,7 +14,7 @@ public:
     /// Changes last beyond the run only after `flush`. Functions and objects are stored as undefined.
     ValueMap data;
 
-    /// A failure is reported, leaves the previous file whole and gives false.
+    /// A failure leaves the previous file whole and gives false; the first of a series is reported.
     bool flush();
 
 private:
@@ -24,6 +24,7 @@ private:
     /// What the file holds, so that flushing without a change writes nothing.
     std::string stored;
     bool writable = true;
+    bool failing = false;
 };
 
 } // namespace platform

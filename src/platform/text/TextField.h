@@ -2,18 +2,17 @@
 
 #include "platform/display/Node.h"
 #include "platform/display/TextInputClient.h"
-#include "platform/text/TextFormat.h"
+#include "platform/text/TextLayout.h"
 
 namespace platform {
 
 class TextEditor;
-class TextLayout;
 
 /// How the box follows the text. Without wrapping, the named side or the centre stays where it is; with
-/// wrapping only the height follows.
+/// wrapping only the height follows. The node's position does not change: its box moves about its origin.
 enum class AutoSize { None, Left, Center, Right };
 
-enum class FontSource { Embedded, Device };
+enum class VerticalAlign { Top, Middle };
 
 /// A box of text, 100 by 100 at first, that cuts off what does not fit. The text lies `gutter` in from its
 /// edges. It is laid out only when it has changed and is needed, and drawn at the window's resolution.
@@ -42,6 +41,7 @@ public:
     void setSize(Size size);
     void setWordWrap(bool wraps);
     void setAutoSize(AutoSize mode);
+    void setVerticalAlign(VerticalAlign align);
     void setBorder(std::optional<Rgb> color);
     void setBackground(std::optional<Rgb> color);
 
@@ -80,11 +80,6 @@ protected:
 private:
     friend class TextEditor;
 
-    struct Run {
-        std::size_t begin;
-        TextFormat format;
-    };
-
     bool acceptsFocus() const override { return selectable || editable; }
     void focusChanged(bool focused) override;
     bool handleKey(const KeyEvent& event) override;
@@ -92,16 +87,19 @@ private:
 
     const TextLayout& layout() const;
     Point textOrigin() const;
+    template <class T>
+    void change(T& property, const T& value);
     void invalidateLayout();
     TextEditor& editor();
 
     std::string content;
     TextFormat formatOfNewText;
-    /// Never empty; each run lasts until the next begins.
-    std::vector<Run> runs;
+    /// Never empty; the first begins at 0.
+    std::vector<TextRun> runs;
     FontSource fontSource = FontSource::Embedded;
     Size box{100, 100};
     AutoSize autoSize = AutoSize::None;
+    VerticalAlign verticalAlign = VerticalAlign::Top;
     std::optional<Rgb> border;
     std::optional<Rgb> background;
     std::size_t maxChars = 0;

@@ -7,6 +7,7 @@
 namespace platform {
 
 class Animation;
+struct Track;
 
 /// Describes and controls a running animation: one step, or a timeline of several. Times are in seconds.
 ///
@@ -76,7 +77,7 @@ public:
 private:
     template <class Change>
     Tween& edit(Change change);
-    Tween& number(int property, double target);
+    Tween& add(Track track);
 
     std::weak_ptr<Animation> animation;
 };

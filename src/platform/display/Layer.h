@@ -1,0 +1,23 @@
+#pragma once
+
+#include "platform/graphics/Picture.h"
+
+namespace platform {
+
+/// A node as it was last rendered on its own, kept until it changes. Moving the node does not change it.
+struct Layer {
+    /// The map that it was rendered with, which has no translation.
+    Matrix matrix;
+    double filterScale = 1;
+    /// What the pictures cover, in the coordinates that the map leads to.
+    Rect area;
+    /// Null when the content has changed.
+    std::unique_ptr<Picture> content;
+    /// The content after the colour transform and the filters; null when those have changed, or there are
+    /// none.
+    std::unique_ptr<Picture> effected;
+
+    const Picture& picture() const { return effected ? *effected : *content; }
+};
+
+} // namespace platform

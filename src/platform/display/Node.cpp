@@ -1,0 +1,229 @@
+#include "platform/display/Node.h"
+
+#include "platform/base/Numbers.h"
+#include "platform/display/HitTester.h"
+#include "platform/display/Layer.h"
+#include "platform/display/Stage.h"
+#include "platform/graphics/Path.h"
+
+#include <cmath>
+
+namespace platform {
+
+Node::Node() = default;
+
+Node::~Node() {
+    if (stencil)
+        stencil->masked = nullptr;
+}
+
+Stage* Node::stage() const {
+    const Node* root = this;
+    while (root->holder)
+        root = root->holder;
+    return root->isStage ? static_cast<Stage*>(const_cast<Node*>(root)) : nullptr;
+}
+
+void Node::removeFromParent() {
+    if (holder)
+        holder->removeChild(*this);
+}
+
+void Node::place(double& property, double value) {
+    if (property == value || !std::isfinite(value))
+        return;
+    property = value;
+    invalidate();
+}
+
+void Node::setX(double x) {
+    place(offset.x, x);
+}
+
+void Node::setY(double y) {
+    place(offset.y, y);
+}
+
+void Node::setPosition(Point position) {
+    setX(position.x);
+    setY(position.y);
+}
+
+void Node::setScaleX(double factor) {
+    place(scale.x, factor);
+}
+
+void Node::setScaleY(double factor) {
+    place(scale.y, factor);
+}
+
+void Node::setScale(double factor) {
+    setScaleX(factor);
+    setScaleY(factor);
+}
+
+void Node::setRotation(double degrees) {
+    place(angle, degrees);
+}
+
+void Node::setRotationX(double degrees) {
+    place(tilt.x, degrees);
+}
+
+void Node::setRotationY(double degrees) {
+    place(tilt.y, degrees);
+}
+
+void Node::setAlpha(double alpha) {
+    place(opacity, std::clamp(alpha, 0.0, 1.0));
+}
+
+void Node::setVisible(bool visible) {
+    if (std::exchange(shown, visible) != visible)
+        invalidate();
+}
+
+void Node::scaleToWidth(double width) {
+    setScaleX(width / localBounds().width);
+}
+
+void Node::scaleToHeight(double height) {
+    setScaleY(height / localBounds().height);
+}
+
+bool Node::isTilted() const {
+    return tilt != Point{} && (std::fmod(tilt.x, 360) != 0 || std::fmod(tilt.y, 360) != 0);
+}
+
+Matrix Node::matrix() const {
+    Matrix result = Matrix::scaling(scale.x, scale.y);
+    if (isTilted())
+        result = result.then(Matrix::scaling(std::cos(toRadians(tilt.y)), std::cos(toRadians(tilt.x))));
+    if (angle != 0)
+        result = result.then(Matrix::rotation(angle));
+    result.tx = offset.x;
+    result.ty = offset.y;
+    return result;
+}
+
+Matrix Node::globalMatrix() const {
+    return holder ? matrix().then(holder->globalMatrix()) : matrix();
+}
+
+Point Node::localToGlobal(Point point) const {
+    return globalMatrix().map(point);
+}
+
+Point Node::globalToLocal(Point point) const {
+    const auto inverse = globalMatrix().inverted();
+    return inverse ? inverse->map(point) : Point{};
+}
+
+Point Node::pointerPosition() const {
+    const Stage* root = stage();
+    return globalToLocal(root ? root->pointer : Point{});
+}
+
+Rect Node::bounds() const {
+    return matrix().mapBounds(localBounds());
+}
+
+Rect Node::globalBounds() const {
+    return globalMatrix().mapBounds(localBounds());
+}
+
+bool Node::hitTest(Point stagePoint) const {
+    return globalMatrix().inverted() && HitTester::covers(*this, globalToLocal(stagePoint));
+}
+
+void Node::setMask(Ref<Node> mask) {
+    if (mask == stencil || mask.get() == this)
+        return;
+    if (mask && mask->masked)
+        mask->masked->setMask(nullptr);
+    if (stencil) {
+        stencil->masked = nullptr;
+        stencil->invalidate();
+    }
+    stencil = std::move(mask);
+    if (stencil) {
+        stencil->masked = this;
+        stencil->invalidate();
+    }
+    invalidateContent();
+}
+
+Path Node::maskOutline() const {
+    Path outline;
+    if (const auto toLocal = (stencil->holder ? globalMatrix() : matrix()).inverted())
+        stencil->addOutline(outline, stencil->globalMatrix().then(*toLocal));
+    return outline;
+}
+
+void Node::setColorTransform(const ColorTransform& transform) {
+    if (std::exchange(coloring, transform) != transform)
+        invalidateEffects();
+}
+
+void Node::setFilters(Filters filters) {
+    if (effects == filters)
+        return;
+    effects = std::move(filters);
+    invalidateEffects();
+}
+
+bool Node::hasEffects() const {
+    return !effects.empty() || coloring != ColorTransform{};
+}
+
+void Node::paint(Canvas&, const Matrix&, double) const {}
+
+bool Node::containsPoint(Point local) const {
+    return localBounds().contains(local);
+}
+
+void Node::addOutline(Path& outline, const Matrix& matrix) const {
+    outline.addPath(Path().addRect(localBounds()), matrix);
+}
+
+bool Node::isInteractive() const {
+    return showsHand || std::ranges::any_of(std::array{&pointerDown, &pointerUp, &pointerMove, &click,
+                                                       &pointerOver, &pointerOut},
+                                            [](const auto* signal) { return signal->hasListeners(); });
+}
+
+void Node::invalidate() {
+    changed = true;
+    for (Node* node = this; node; node = node->holder) {
+        if (node->masked) {
+            node->masked->changed = true;
+            node->masked->markChangeBelow();
+        }
+    }
+    if (holder)
+        holder->markChangeBelow();
+}
+
+void Node::invalidateContent() {
+    if (layer)
+        layer->content.reset();
+    invalidate();
+}
+
+void Node::invalidateEffects() {
+    if (!hasEffects() && !keepsPainting())
+        layer.reset();
+    else if (layer)
+        layer->effected.reset();
+    invalidate();
+}
+
+void Node::markChangeBelow() {
+    for (Node* node = this; node; node = node->holder) {
+        node->changedBelow = true;
+        if (node->layer)
+            node->layer->content.reset();
+    }
+}
+
+} // namespace platform
