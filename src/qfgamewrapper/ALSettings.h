@@ -4,7 +4,7 @@
 
 namespace qfgamewrapper {
 
-/// The build settings, which travel in the application descriptor. docs/settings.md lists the keys.
+/// The build settings, which travel in the application descriptor. docs/wrapper.md lists the keys.
 class ALSettings {
 public:
     /// The first step of start-up; before it every setting is absent.

@@ -32,9 +32,9 @@ void AppContext::remainingSetup() {
     localAdURL = "ads/adverts-" + getPlatformName() + ".xml";
     load(*this, directLinksFile, [this](const Response& file) {
         if (file.ok())
-            readDirectLinks(file.body);
-        else
-            textDebug("Error loading direct link XML.");
+            return readDirectLinks(file.body);
+        reportProblem(file.error);
+        textDebug("Error loading direct link XML.");
     });
 }
 
@@ -42,7 +42,8 @@ void AppContext::readDirectLinks(const std::string& document) {
     textDebug("links loaded");
     const std::string ending = addsReferrer ? referrer() : "";
     try {
-        for (const XmlElement& store : XmlElement::parse(document, directLinksFile).children(getPlatformName())) {
+        for (const XmlElement& store :
+             XmlElement::parse(document, directLinksFile).children(getPlatformName())) {
             for (const XmlElement& link : store.children("link"))
                 directLinks.push_back({link.attribute("name"), link.attribute("uri") + ending});
         }

@@ -65,7 +65,8 @@ std::string amazonLink() {
 } // namespace
 
 Ref<AppContext> AppContext::fromSettings() {
-    const auto* named = std::ranges::find(choices, ALSettings::getSetting("ctx").value_or(""), &Choice::setting);
+    const auto* named =
+        std::ranges::find(choices, ALSettings::getSetting("ctx").value_or(""), &Choice::setting);
     const Choice& choice = named == std::end(choices) ? fallback : *named;
     textDebug(choice.debugLine);
     return choice.factory();
@@ -117,7 +118,8 @@ Ref<AppContext> AppContext::tstoreContext() {
 }
 
 Ref<AppContext> AppContext::synapsyContext() {
-    return create({.platform = SYNAPSY, .defaultDirectLink = storeLink("synapsyStoreURL", "/qrvmobile/apk/")});
+    return create(
+        {.platform = SYNAPSY, .defaultDirectLink = storeLink("synapsyStoreURL", "/qrvmobile/apk/")});
 }
 
 Ref<AppContext> AppContext::googlePlayContext() {

@@ -31,8 +31,10 @@ AppController::AppController(Stage& stage, const Rect& screenRect, AppContext& c
 }
 
 void AppController::createTestingConsole() {
-    harness.createConsole({InlineCommand::of("Simulate Back Button", *this, [this] { simulateBackButton(); })});
-    log = LogFunction({*this, [this](const std::string& message, int level) { harness.log(message, level); }});
+    harness.createConsole(
+        {InlineCommand::of("Simulate Back Button", *this, [this] { simulateBackButton(); })});
+    log =
+        LogFunction({*this, [this](const std::string& message, int level) { harness.log(message, level); }});
     gameWrapper.log = log;
 }
 

@@ -27,7 +27,7 @@ std::string FileStorage::getStorageDirectory() {
 
 std::string FileStorage::getFilePath(const std::string& name) {
     const auto path = storedPathOf(name);
-    return path && fileExists(*path) ? "file://" + replaceAll(percentEncode(*path), "%2F", "/") : name;
+    return path && fileExists(*path) ? fileUrl(*path) : name;
 }
 
 std::string FileStorage::getModulePath(const std::string& moduleName) {

@@ -11,7 +11,8 @@ class FileStorage {
 public:
     static std::string getStorageDirectory();
 
-    /// The file URL of the stored copy; without one `name` itself, which loaders look for in the app's folder.
+    /// The file URL of the stored copy; without one `name` itself, which loaders look for in the app's
+    /// folder.
     static std::string getFilePath(const std::string& name);
     /// The same for a module that is named without its extension.
     static std::string getModulePath(const std::string& moduleName);

@@ -17,7 +17,8 @@ namespace qfgamewrapper {
 
 using namespace platform;
 
-GameWrapper::GameWrapper(Stage& stage, const Rect& screenRect, AppContext& context, AppController& aController)
+GameWrapper::GameWrapper(Stage& stage, const Rect& screenRect, AppContext& context,
+                         AppController& aController)
     : stage(stage), screenRect(screenRect), appController(aController), storeContext(&context),
       wrapperAPI(make<CallsByName>(*this)) {
     textDebug("Game Wrapper Created.");
@@ -58,7 +59,8 @@ void GameWrapper::loadAndShowGame() {
     gameLoader->placeOn(stage, context());
     gameLoader->completed.connect(*gameLoader, [this] { onGameLoaded(); });
     gameLoader->failed.connect(*gameLoader, [this](const std::string& problem) { abandonLoad(problem); });
-    gameLoader->uncaughtError.connect(*gameLoader, [this](const std::exception& error) { onUncaughtError(error); });
+    gameLoader->uncaughtError.connect(*gameLoader,
+                                      [this](const std::exception& error) { onUncaughtError(error); });
     log("begin loading '" + gameURL + "'");
     gameLoader->load(gameURL, context());
 }

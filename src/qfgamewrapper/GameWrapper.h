@@ -14,8 +14,8 @@ class AppController;
 class LocalLoader;
 class Splash;
 
-/// The game host. It runs one game module at a time: splash, load, hand-over, shutdown. What a game can ask of
-/// it is listed in host/GameCommands and host/CallsByName.
+/// The game host. It runs one game module at a time: splash, load, hand-over, shutdown. What a game can ask
+/// of it is listed in host/GameCommands and host/CallsByName.
 class GameWrapper : public platform::Owner {
 public:
     static constexpr auto GAME_URL = "game.qfm";

@@ -59,7 +59,8 @@ bool MultiAppController::onUnclaimedBackKey(BackKeyReason reason) {
 }
 
 void MultiAppController::onGameQuit() {
-    textDebug(fmt::format("MultiAppController.onGameQuit stage scaling mode is:{}", toString(stage.scaleMode())));
+    textDebug(
+        fmt::format("MultiAppController.onGameQuit stage scaling mode is:{}", toString(stage.scaleMode())));
     textDebug(fmt::format("Stage scaleX:{}  Stage scaleY:{}", stage.scaleX(), stage.scaleY()));
     AppController::onGameQuit();
     stage.setScaleMode(launcher->scaleMode());

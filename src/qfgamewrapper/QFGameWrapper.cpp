@@ -97,7 +97,8 @@ void QFGameWrapper::measureStage() {
 }
 
 void QFGameWrapper::showLoadingText() {
-    loadingText = add<TextField>("Loading...", TextFormat{.font = "Cooper Black", .size = 16, .color = white}).get();
+    loadingText =
+        add<TextField>("Loading...", TextFormat{.font = "Cooper Black", .size = 16, .color = white}).get();
 }
 
 void QFGameWrapper::immediateStartup() {

@@ -64,7 +64,8 @@ void applyQualitySetting(Stage& stage) {
 
 void applyWindowSizeSettings(Stage& stage) {
     const Size present = stage.windowSize();
-    const Size wanted{ALSettings::getNumber("wid", present.width), ALSettings::getNumber("hei", present.height)};
+    const Size wanted{ALSettings::getNumber("wid", present.width),
+                      ALSettings::getNumber("hei", present.height)};
     if (wanted != present)
         stage.resizeWindow(wanted);
 }

@@ -11,6 +11,8 @@ namespace {
 
 using namespace platform;
 using namespace testing;
+using platform::Ref;
+using platform::Value;
 
 /// Plays the wrapper's side by name, and writes down in order what either side hears.
 class GameApi : public Test {
@@ -23,12 +25,11 @@ protected:
     }
 
     ListenerId listen(std::string_view type) {
-        return QFGameAPI::addEventListener(app.owner(), type, [this](const QFGameEvent& event) { heard.push_back(event.type); });
+        return QFGameAPI::addEventListener(app.owner(), type,
+                                           [this](const QFGameEvent& event) { heard.push_back(event.type); });
     }
 
-    void containerReady() {
-        api->call("__containerReady", {recorder("")});
-    }
+    void containerReady() { api->call("__containerReady", {recorder("")}); }
 
     Value recorder(const std::string& heading) {
         return bindFunction(app.owner(), [this, heading](const ValueList& arguments) {
@@ -71,7 +72,8 @@ TEST_F(GameApi, MessagesAreDroppedUntilTheGamesHalfCompletesTheHandshake) {
 
 TEST_F(GameApi, OnlyStatsOfAKnownTypeAreSent) {
     containerReady();
-    EXPECT_THAT([] { QFGameAPI::getInstance().submitStat("time", 3, false, "sum"); }, failsWith("Invalid stat type."));
+    EXPECT_THAT([] { QFGameAPI::getInstance().submitStat("time", 3, false, "sum"); },
+                failsWith("Invalid stat type."));
     QFGameAPI::getInstance().submitStat("time", 3);
     EXPECT_THAT(heard, ElementsAre("qfReceiveStat,game,time,3,true,max"));
 }
@@ -80,9 +82,13 @@ TEST_F(GameApi, CallsByNameGiveNothingWhereTheWrapperIsAbsentLacksThemOrFails) {
     EXPECT_FALSE(QFGameAPI::isPackageInstalled("app"));
 
     const auto wrapper = make<DynamicObject>();
-    wrapper->defineMethod(*wrapper, "hasAchievement", [](const ValueList&) -> Value { throw Error("down", 7); });
+    wrapper->defineMethod(*wrapper, "hasAchievement",
+                          [](const ValueList&) -> Value { throw Error("down", 7); });
     for (const char* name : {"getFilePath", "coinsSpend"})
-        wrapper->defineMethod(*wrapper, name, [record = recorder(name + std::string(":"))](const ValueList& given) { return record.call(given); });
+        wrapper->defineMethod(*wrapper, name,
+                              [record = recorder(name + std::string(":"))](const ValueList& given) {
+                                  return record.call(given);
+                              });
     api->set("wrapperAPI", Value(wrapper));
     EXPECT_THAT([] { QFGameAPI::hasAchievement("a"); }, failsWith("API not ready"));
 
@@ -103,7 +109,8 @@ TEST_F(GameApi, ListenersEndWhenRemovedAndTheInstanceWhenDisposed) {
     EXPECT_THAT(instance.activeListeners, SizeIs(1));
     EXPECT_THAT([] { QFGameAPI::create(nullptr, "again"); }, failsWith("Already Initialized"));
 
-    QFGameAPI::addEventListener(app.owner(), QFGameEvent::GAME_PAUSING, [this](const QFGameEvent&) { api->call("__dispose"); });
+    QFGameAPI::addEventListener(app.owner(), QFGameEvent::GAME_PAUSING,
+                                [this](const QFGameEvent&) { api->call("__dispose"); });
     listen(QFGameEvent::GAME_PAUSING);
     message("qfwGamePausing");
     EXPECT_THAT(heard, IsEmpty());

@@ -48,7 +48,8 @@ std::string getUniqueID() {
     const std::string path = joinPath(Storage::current().filesDirectory(), ".uniqid");
     const std::string fresh = randomId();
     try {
-        if (const Bytes stored = fileExists(path) ? readFile(path) : ""; characterCount(stored) >= shortestStoredId)
+        if (const Bytes stored = fileExists(path) ? readFile(path) : "";
+            characterCount(stored) >= shortestStoredId)
             return stored;
         writeFile(path, fresh);
     } catch (const FileError& error) {

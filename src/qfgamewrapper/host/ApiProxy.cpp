@@ -24,7 +24,8 @@ void ApiProxy::configureButtons(const LogFunction& log) {
     const auto config = apiClass->has("config") ? DynamicObject::from(apiClass->get("config")) : nullptr;
     if (!config) {
         log("This game is not using API v.2 or newer.  Configuration variables are not supported.");
-        log("You may also get this error if you are not calling QFGAmeAPI.create within your games constructor "
+        log("You may also get this error if you are not calling QFGAmeAPI.create within your games "
+            "constructor "
             "class.");
         log("Please see documentation for example.");
         return;

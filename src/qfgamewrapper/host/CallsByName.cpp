@@ -65,8 +65,9 @@ void CallsByName::offerScoreServices() {
     GameScores& scores = host.scores;
     offer("displayScoreboard", [&scores](Arguments given) { scores.displayScoreboard(given.text(0)); });
     offer("grantAchievement", [&scores](Arguments given) { scores.grantAchievement(given.text(0)); });
-    offer("submitScore",
-          [&scores](Arguments given) { scores.submitScore(given.text(0), given[1].toNumber(), given.text(2)); });
+    offer("submitScore", [&scores](Arguments given) {
+        scores.submitScore(given.text(0), given[1].toNumber(), given.text(2));
+    });
 }
 
 void CallsByName::offerAdvertServices() {
@@ -75,8 +76,8 @@ void CallsByName::offerAdvertServices() {
 }
 
 void CallsByName::offerRetiredServices() {
-    for (const char* name :
-         {"initChartBoost", "chartBoostShowMoreApps", "initPocketChange", "showRewardScreen", "showShopScreen"})
+    for (const char* name : {"initChartBoost", "chartBoostShowMoreApps", "initPocketChange",
+                             "showRewardScreen", "showShopScreen"})
         offer(name, [] {});
 }
 

@@ -18,9 +18,10 @@ constexpr double accompanyingAdGapMs = 45'000;
 void GameAdverts::showAdvertisement(const std::string& location) {
     textDebug("show advertisement:" + location);
     host.log("Calling show advertisment with location: " + location);
-    describeForTesting("Full screen ad called with location:\n" + location +
-                       "\n\nThe actual ad system used will change over time. We monitor and adjust to run the "
-                       "best performing networks.");
+    describeForTesting(
+        "Full screen ad called with location:\n" + location +
+        "\n\nThe actual ad system used will change over time. We monitor and adjust to run the "
+        "best performing networks.");
 }
 
 void GameAdverts::accompanyHouseAdvert() {

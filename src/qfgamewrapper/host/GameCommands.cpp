@@ -47,7 +47,8 @@ void onShowAd(GameWrapper& host, const GameCommand&) {
 
 void onReceiveStat(GameWrapper& host, const GameCommand& command) {
     const Arguments& stat = command.arguments;
-    host.log(fmt::format("Stat Received, Name:{} value:{} statType:{}", stat.text(0), stat.text(1), stat.text(3)));
+    host.log(
+        fmt::format("Stat Received, Name:{} value:{} statType:{}", stat.text(0), stat.text(1), stat.text(3)));
 }
 
 void onRequestPause(GameWrapper& host, const GameCommand&) {

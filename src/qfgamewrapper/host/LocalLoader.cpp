@@ -24,7 +24,8 @@ void LocalLoader::placeOn(Stage& stage, AppContext& context) {
 }
 
 void LocalLoader::load(const std::string& request, const AppContext& context) {
-    ModuleLoader::load(request, context.platform == PlatformType::IOS ? DomainChoice::Current : DomainChoice::New);
+    ModuleLoader::load(request,
+                       context.platform == PlatformType::IOS ? DomainChoice::Current : DomainChoice::New);
 }
 
 } // namespace qfgamewrapper

@@ -103,7 +103,8 @@ void Launcher::parseChild(Node& child) {
 
 void Launcher::parseContent(Node& slot, const std::vector<std::string>& parts) {
     if (parts.size() < 2) {
-        controller.log("Error: " + slot.name() + " is a content type but does not have additional parameters");
+        controller.log("Error: " + slot.name() +
+                       " is a content type but does not have additional parameters");
     } else if (parts[1] == "ad300x250" && parts.size() < 3) {
         controller.log("Error: " + slot.name() +
                        " is an game ad but does not have all the needed information.  Format should be "

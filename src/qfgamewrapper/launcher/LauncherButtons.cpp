@@ -71,7 +71,8 @@ constexpr ButtonAction actions[] = {
     {"moregames", showMoreGames},
     {"quit", quit},
     {"openapppurchasepage", openStorePage,
-     "openAppPurchasePage but does not have the app name.  Format should be btn_openapppurchasepage_[appname]"},
+     "openAppPurchasePage but does not have the app name.  Format should be "
+     "btn_openapppurchasepage_[appname]"},
     {"loadgame", startGame,
      "loadgame but does not have the module name.  Format should be btn_loadgame_[modulename]"},
 };
@@ -81,13 +82,15 @@ constexpr ButtonAction actions[] = {
 void bindLauncherButton(Node& button, const std::vector<std::string>& parts, MultiAppController& controller,
                         Launcher& launcher) {
     if (parts.size() < 2)
-        return controller.log("Error: " + button.name() + " is a btn type but does not have additional parameters");
+        return controller.log("Error: " + button.name() +
+                              " is a btn type but does not have additional parameters");
     const auto* action = std::ranges::find(actions, parts[1], &ButtonAction::name);
     if (action == std::end(actions))
         return;
     const bool hasArgument = parts.size() > 2;
     if (!hasArgument && !action->complaint.empty())
-        return controller.log("Error: " + button.name() + " is btn of type " + std::string(action->complaint));
+        return controller.log("Error: " + button.name() + " is btn of type " +
+                              std::string(action->complaint));
     StageButtonAdapter(button, action->makeCommand({controller, launcher, hasArgument ? parts[2] : ""}));
 }
 

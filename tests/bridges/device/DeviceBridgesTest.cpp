@@ -44,7 +44,8 @@ TEST(DeviceBridges, TellFailingCallsFromAnswersOfTheWrongKind) {
     app.extensionCalls.clear();
     WrapperTools::chartBoostShowInterstitial();
     EXPECT_THAT(app.callsTo(WrapperTools::extensionId),
-                ElementsAre("logDebug(WrapperTools,chartBoostShowInterstitial)", "chartBoostShowInterstitial()",
+                ElementsAre("logDebug(WrapperTools,chartBoostShowInterstitial)",
+                            "chartBoostShowInterstitial()",
                             "logDebug(WrapperTools,chartBoostShowInterstitial Error)"));
 }
 
@@ -52,7 +53,8 @@ TEST(DeviceBridges, ReadInstalledPackagesRowByRow) {
     Harness app;
     app.scriptDevice(R"({"com.tolvex.wrappertools": {"getInstalledPackages":
         {"result": "com.one\tPuzzle\textra\nshort\ncom.three\t\ncom.four.untitled"}}})");
-    EXPECT_THAT(*WrapperTools::getInstalledPackageIDs(), ElementsAre("com.one", "com.three", "com.four.untitled"));
+    EXPECT_THAT(*WrapperTools::getInstalledPackageIDs(),
+                ElementsAre("com.one", "com.three", "com.four.untitled"));
     EXPECT_THAT(*WrapperTools::getInstalledPackageLabels(), ElementsAre("Puzzle"));
 }
 

@@ -57,7 +57,8 @@ TEST(AppControl, TheBackKeyClosesMoreGamesThenGoesToAWillingGameThenToThePlatfor
     app.key(keys::back);
     app.key(keys::space);
     app.key(keys::back);
-    EXPECT_THAT(app.takeMessages(), ElementsAre("qfwMoreGamesShowing", "qfwMoreGamesDismissed", "qfUserPressedBackButton"));
+    EXPECT_THAT(app.takeMessages(),
+                ElementsAre("qfwMoreGamesShowing", "qfwMoreGamesDismissed", "qfUserPressedBackButton"));
     EXPECT_THAT(app.debugLog, IsSupersetOf({"Game state is:more_games", "Game state is:main_menu"}));
     EXPECT_FALSE(app.hasExited());
 

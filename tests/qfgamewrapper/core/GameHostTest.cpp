@@ -13,6 +13,7 @@ namespace {
 
 using namespace platform;
 using namespace testing;
+using platform::Value;
 using qfgameapi::QFGameAPI;
 using qfgameapi::QFGameEvent;
 using support::ProbeGame;
@@ -66,7 +67,9 @@ TEST(GameHost, HasWrittenEverythingByTheTimeTheGameHearsOfIt) {
         QFGameAPI::addEventListener(root, QFGameEvent::CONTAINER_READY, [&](const QFGameEvent&) {
             const auto& config = QFGameAPI::config();
             seen = Value(ValueList{QFGameAPI::platform(), QFGameAPI::playerName(), config.showQuitButtons,
-                                   config.showMoreGamesButtons, config.showLeaderboardButtons, app.probe.isRunning()}).toText();
+                                   config.showMoreGamesButtons, config.showLeaderboardButtons,
+                                   app.probe.isRunning()})
+                       .toText();
         });
     };
     app.startGame();
@@ -81,7 +84,8 @@ TEST(GameHost, HostsAnOutdatedApiAndNoticesTheGpuFramework) {
     GameLibraries::current().add("old", [](ClassRegistry& classes) {
         const auto api = make<DynamicObject>();
         for (const char* name : {"platform", "playerName"})
-            api->defineProperty(*api, name, [] { return Value(); }, [](const Value&) {});
+            api->defineProperty(
+                *api, name, [] { return Value(); }, [](const Value&) {});
         for (const char* name : {"__containerReady", "__onContainerMessage"})
             api->defineMethod(*api, name, [](const ValueList&) { return Value(); });
         classes.defineClass(ApiProxy::apiClassName, api);
@@ -90,7 +94,9 @@ TEST(GameHost, HostsAnOutdatedApiAndNoticesTheGpuFramework) {
     app.package("game.qfm", support::moduleFile(R"(<module code="old"/>)"));
     app.startUp();
     app.advanceMs(100);
-    EXPECT_THAT(app.traceLines, IsSupersetOf({"Outdated Client API used", "Please see documentation for example.", "API created successfully."}));
+    EXPECT_THAT(app.traceLines,
+                IsSupersetOf({"Outdated Client API used", "Please see documentation for example.",
+                              "API created successfully."}));
     EXPECT_TRUE(QFGameWrapper::instance().usesGpuFramework);
     app.host().shutdownGame();
     EXPECT_THAT(app.debugLog, Not(Contains("unable to shut down game")));
@@ -115,7 +121,7 @@ TEST(GameHost, CentresTheGameWhereOnlyASystemBarIsMissingAndStretchesItOtherwise
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(&each - cases);
-        WrapperHarness app({.settings = each.settings, .stageSize = {1024, 600}});
+        WrapperHarness app(support::HarnessOptions{.settings = each.settings, .stageSize = {1024, 600}});
         app.resizeWindow(each.window);
         app.startGame();
         EXPECT_EQ(app.host().gamePosition(), (Point{0, each.y}));
@@ -125,7 +131,8 @@ TEST(GameHost, CentresTheGameWhereOnlyASystemBarIsMissingAndStretchesItOtherwise
 }
 
 TEST(GameHost, AGameMayQuitFromInsideAnyMessage) {
-    for (const auto type : {QFGameEvent::CONTAINER_READY, QFGameEvent::SETTING_PLATFORM, QFGameEvent::GAME_PAUSING, QFGameEvent::GAME_QUITTING}) {
+    for (const auto type : {QFGameEvent::CONTAINER_READY, QFGameEvent::SETTING_PLATFORM,
+                            QFGameEvent::GAME_PAUSING, QFGameEvent::GAME_QUITTING}) {
         SCOPED_TRACE(type);
         WrapperHarness app;
         app.probe.onCreate = [&](Node& root) {
@@ -174,8 +181,10 @@ TEST(HostServices, AreDescribedInTheDesktopContextAlone) {
     const std::pair<void (*)(), const char*> cases[] = {
         {[] { QFGameAPI::show3rdPartyAd("here"); }, "Full screen ad called with location:\nhere\n\n"},
         {[] { QFGameAPI::displayScoreboard("best"); }, "Display Leaderboard with id:\nbest\n\n"},
-        {[] { QFGameAPI::submitScore("best", 12.5, ""); }, "Submitting score of:12.5\n with leaderboard id:best"},
-        {[] { QFGameAPI::grantAchievement(" first\twin\r\n"); }, "Achievement granted with id:\nfirstwin\n\n"},
+        {[] { QFGameAPI::submitScore("best", 12.5, ""); },
+         "Submitting score of:12.5\n with leaderboard id:best"},
+        {[] { QFGameAPI::grantAchievement(" first\twin\r\n"); },
+         "Achievement granted with id:\nfirstwin\n\n"},
         {[] { QFGameAPI::reportGameState("level_end"); }, "Achievement granted with id:\nlevel_end\n\n"},
     };
     for (const std::string context : {"desktop", "amazon"}) {
@@ -183,7 +192,9 @@ TEST(HostServices, AreDescribedInTheDesktopContextAlone) {
         app.startGame();
         for (const auto& [request, description] : cases) {
             app.probe.run(request);
-            EXPECT_EQ(GameConfig::get("testingMessage").value_or("").starts_with(description), context == "desktop") << description;
+            EXPECT_EQ(GameConfig::get("testingMessage").value_or("").starts_with(description),
+                      context == "desktop")
+                << description;
         }
     }
 }
@@ -198,12 +209,14 @@ TEST(HostServices, AskForInterstitialsWhereTheSettingsSay) {
             app.probe.run([] { QFGameAPI::showAd(0, 0); });
             app.advanceMs(30'000);
         }
-        std::erase_if(app.debugLog, [](const std::string& line) { return !line.starts_with("show advertisement:"); });
+        std::erase_if(app.debugLog,
+                      [](const std::string& line) { return !line.starts_with("show advertisement:"); });
         return replaceAll(join(app.debugLog, "|"), "show advertisement:", "");
     };
     EXPECT_EQ(locationsWith({}), "gameEndScreen");
     EXPECT_EQ(locationsWith({{"gsa", "true"}, {"gas", "true"}, {"var", "showAdOnMainMenu,true"}}),
-              "gameStart|main_menu_auto_ad|gameEndScreen|synced with internall 300x250|synced with internall 300x250");
+              "gameStart|main_menu_auto_ad|gameEndScreen|synced with internall 300x250|synced with internall "
+              "300x250");
 }
 
 TEST(HostServices, ReadTheDevicesAppsOncePerVisitToTheForeground) {
@@ -212,7 +225,9 @@ TEST(HostServices, ReadTheDevicesAppsOncePerVisitToTheForeground) {
         {"result": "air.com.first\tFirst\nair.com.quillfen.lanternfal\tLanternfall"}}})");
     app.startGame();
     const auto has = [&](const char* id) { return app.probe.call("isPackageInstalled", {id}).toBoolean(); };
-    const auto readings = [&] { return std::ranges::count(app.callsTo("com.tolvex.wrappertools"), "getInstalledPackages()"); };
+    const auto readings = [&] {
+        return std::ranges::count(app.callsTo("com.tolvex.wrappertools"), "getInstalledPackages()");
+    };
     EXPECT_TRUE(has("com.first"));
     EXPECT_TRUE(has("com.quillfen.lanternfall"));
     EXPECT_FALSE(has("empty"));

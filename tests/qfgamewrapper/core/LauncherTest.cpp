@@ -1,6 +1,6 @@
+#include "qfgamewrapper/launcher/Launcher.h"
 #include "platform/events/Schedule.h"
 #include "qfgamewrapper/FileStorage.h"
-#include "qfgamewrapper/launcher/Launcher.h"
 #include "qfgamewrapper/support/WrapperHarness.h"
 #include "support/Fixtures.h"
 
@@ -86,6 +86,16 @@ TEST(LauncherPage, AGameComesAndGoesAnyNumberOfTimesLeavingNothingBehind) {
     }
 }
 
+TEST(LauncherPage, TheShippedOneOffersEveryGame) {
+    for (const std::string game : {"mahjong", "memory", "hiddenObject", "hiddenDetective"}) {
+        WrapperHarness app(support::HarnessOptions{.app = "collection", .settings = {{"spl", "false"}}});
+        FileStorage::storeFile(game + ".qfm", ProbeGame::moduleFile());
+        app.startLauncher();
+        app.tap(app.node("btn_loadgame_" + game));
+        EXPECT_TRUE(app.runUntil([&] { return app.probe.isRunning(); })) << game;
+    }
+}
+
 TEST(LauncherPage, ReturnsWhenAModuleIsNoGame) {
     const std::pair<std::string, Bytes> modules[] = {
         {"junk", "not a module"},
@@ -114,7 +124,9 @@ TEST(LauncherPage, TheBackKeyBeforeItHasLoadedClosesTheApp) {
 
 TEST(LauncherPage, UpdatedCopiesTakeThePlaceOfPackagedOnes) {
     MultiGameApp app("");
-    FileStorage::storeFile("combopicker.qfm", support::moduleFile("<module><movie>" + buttons({"btn_loadgame_new_ignored"}) + "</movie></module>"));
+    FileStorage::storeFile(
+        "combopicker.qfm",
+        support::moduleFile("<module><movie>" + buttons({"btn_loadgame_new_ignored"}) + "</movie></module>"));
     FileStorage::storeFile("new.qfm", ProbeGame::moduleFile());
     app.startLauncher();
     app.choose("btn_loadgame_new_ignored");
@@ -122,11 +134,17 @@ TEST(LauncherPage, UpdatedCopiesTakeThePlaceOfPackagedOnes) {
 }
 
 TEST(LauncherPage, TurnsItsPagesAndBindsEachButtonOnce) {
-    MultiGameApp app("<container name='page_1'>" + buttons({"btn_showpage_2", "btn_showpage_9", "btn_openapppurchasepage_book", "btn_openapppurchasepage_other"}) +
-                     "</container><container name='page_2' visible='false'>" + buttons({"btn_showpage_1", "btn_moregames", "btn_quit"}) + "</container>");
-    app.package("directLinks.xml", "<directLinks><amazon><link name='book' uri='amzn://book'/></amazon></directLinks>");
+    MultiGameApp app("<container name='page_1'>" +
+                     buttons({"btn_showpage_2", "btn_showpage_9", "btn_openapppurchasepage_book",
+                              "btn_openapppurchasepage_other"}) +
+                     "</container><container name='page_2' visible='false'>" +
+                     buttons({"btn_showpage_1", "btn_moregames", "btn_quit"}) + "</container>");
+    app.package("directLinks.xml",
+                "<directLinks><amazon><link name='book' uri='amzn://book'/></amazon></directLinks>");
     app.startLauncher();
-    for (const char* button : {"btn_showpage_9", "btn_showpage_2", "btn_showpage_1", "btn_openapppurchasepage_book", "btn_openapppurchasepage_other", "btn_showpage_2"})
+    for (const char* button :
+         {"btn_showpage_9", "btn_showpage_2", "btn_showpage_1", "btn_openapppurchasepage_book",
+          "btn_openapppurchasepage_other", "btn_showpage_2"})
         app.choose(button);
     EXPECT_THAT(app.openedUrls, ElementsAre("amzn://book"));
     EXPECT_FALSE(app.node("page_1").visible());
@@ -140,8 +158,15 @@ TEST(LauncherPage, TurnsItsPagesAndBindsEachButtonOnce) {
 }
 
 TEST(LauncherPage, ComplainsOfNamesThatLackAPart) {
-    const std::vector<std::string> incomplete{"btn", "content", "content_ad300x250", "btn_showpage", "btn_moregamescategory", "btn_openapppurchasepage", "btn_loadgame"};
-    MultiGameApp app("<container name='buried'>" + buttons(incomplete) + "</container>" + buttons({"btn_dance", "event", ""}));
+    const std::vector<std::string> incomplete{"btn",
+                                              "content",
+                                              "content_ad300x250",
+                                              "btn_showpage",
+                                              "btn_moregamescategory",
+                                              "btn_openapppurchasepage",
+                                              "btn_loadgame"};
+    MultiGameApp app("<container name='buried'>" + buttons(incomplete) + "</container>" +
+                     buttons({"btn_dance", "event", ""}));
     app.startLauncher();
     std::vector<std::string> named;
     for (const std::string& line : app.traceLines) {
@@ -158,7 +183,8 @@ TEST(LauncherPage, IsScaledAsTheSettingsSay) {
         {{{"coy", "3"}, {"stg", "noScale"}}, {0, -6, 100, 300}},
     };
     for (const auto& [settings, bounds] : cases) {
-        MultiGameApp app("<shape name='square' width='100' height='100'/>", {.settings = settings, .stageSize = {1024, 600}});
+        MultiGameApp app("<shape name='square' width='100' height='100'/>",
+                         {.settings = settings, .stageSize = {1024, 600}});
         app.resizeWindow({1024, 588});
         app.startLauncher();
         EXPECT_EQ(app.node("square").globalBounds(), bounds);
@@ -169,7 +195,8 @@ TEST(LauncherPage, KeepsThePlayersNameAndRevealsTheDeviceIdForTheSupportWord) {
     const std::string movie = "<text name='txt_playerName' input='true' width='300' height='40'/>"
                               "<text name='txt_deviceId' y='100' width='300' height='40'/>";
     const support::TemporaryFolder storage;
-    const support::HarnessOptions options{.services = {{"deviceIdRevealWord", "qap.tro87"}}, .storageFolder = storage.path()};
+    const support::HarnessOptions options{.services = {{"deviceIdRevealWord", "qap.tro87"}},
+                                          .storageFolder = storage.path()};
     {
         MultiGameApp app(movie, options);
         app.scriptDevice(R"({"com.qrv.tavi": {"getTAVI": {"result": "tablet-1"}}})");

@@ -26,8 +26,10 @@ TEST(Settings, AreReadByPlainNamesAndKeepTheirValues) {
             <text lang="ctx">nook</text><text aaa:lang="ctx">ark</text><text xml:lang="dup"/>
             <text lang="adm">xmlns aaa:</text><text lang="adc">bare;id,1,2;id,3;bare,4</text>
           </description>
-        </aaa:application>)", "descriptor"));
-    EXPECT_THAT((std::vector{ALSettings::applicationId(), ALSettings::version(), ALSettings::orientation(), ALSettings::renderMode()}),
+        </aaa:application>)",
+                                          "descriptor"));
+    EXPECT_THAT((std::vector{ALSettings::applicationId(), ALSettings::version(), ALSettings::orientation(),
+                             ALSettings::renderMode()}),
                 ElementsAre("my.app", "1.2", "portrait", ""));
     EXPECT_EQ(ALSettings::getSetting("ctx"), "ark");
     EXPECT_EQ(ALSettings::getSetting("dup"), "");
@@ -74,14 +76,16 @@ TEST(StoredFiles, StandInForPackagedOnesAndStayInTheirFolder) {
     EXPECT_EQ(loaded, "new");
 
     writeFile(app.storageFolder() + "/secret", "kept");
-    for (const std::string& name : {std::string("a/b/../../secret"), std::string(".."), std::string("a\0b", 3), std::string()}) {
+    for (const std::string& name :
+         {std::string("a/b/../../secret"), std::string(".."), std::string("a\0b", 3), std::string()}) {
         EXPECT_THROW(FileStorage::storeFile(name, "lost"), FileError) << name;
         EXPECT_EQ(FileStorage::getFilePath(name), name);
     }
 }
 
 TEST(Startup, ShowsLoadingForASecondAndThenStartsTheGame) {
-    WrapperHarness app({.settings = {{"ctx", "ark"}, {"dev", "acme"}, {"qua", "high"}}, .stageSize = {1024, 600}});
+    WrapperHarness app(
+        {.settings = {{"ctx", "ark"}, {"dev", "acme"}, {"qua", "high"}}, .stageSize = {1024, 600}});
     app.launch();
     app.advanceMs(990);
     EXPECT_THAT(app.texts(), ElementsAre("Loading..."));
@@ -125,8 +129,9 @@ TEST(Startup, ABadChannelFailsAloneAndTesselOnGooglePlayTakesThemAll) {
         app.startGame();
         return app.callsTo("com.quillfen.qfnotifyservice");
     };
-    EXPECT_THAT(pollsWith({{"ctx", "appebee"}, {"qrv", ""}}),
-                ElementsAre("initExtension()", "checkPollService(news,appebee)", "checkPollService(offers,appebee)"));
+    EXPECT_THAT(
+        pollsWith({{"ctx", "appebee"}, {"qrv", ""}}),
+        ElementsAre("initExtension()", "checkPollService(news,appebee)", "checkPollService(offers,appebee)"));
     EXPECT_THAT(pollsWith({{"ctx", "googleplay"}, {"qrv", ""}}), IsEmpty());
 }
 
@@ -146,8 +151,16 @@ TEST(StoreContexts, EachStoreHasItsPlatformAndItsWayToAnUnlistedApp) {
         std::string link;
     };
     const Case cases[] = {
-        {"nook", "nook"}, {"nookhub", "nook"}, {"appworld", "appworld"}, {"nabi", "nabi"}, {"tstore", "tstore"},
-        {"ark", "ark"}, {"mobiroo", "ark"}, {"mobil8", "mobile8"}, {"snappcloud", "snappcloud"}, {"ios", "ios"},
+        {"nook", "nook"},
+        {"nookhub", "nook"},
+        {"appworld", "appworld"},
+        {"nabi", "nabi"},
+        {"tstore", "tstore"},
+        {"ark", "ark"},
+        {"mobiroo", "ark"},
+        {"mobil8", "mobile8"},
+        {"snappcloud", "snappcloud"},
+        {"ios", "ios"},
         {"amazon", "amazon", "https://a.example/gp/mas/dl/android?p="},
         {"desktop", "desktop", "https://a.example/gp/mas/dl/android?p="},
         {"googleplay", "googleplay", "https://g.example/store/apps/details?id="},
@@ -160,8 +173,10 @@ TEST(StoreContexts, EachStoreHasItsPlatformAndItsWayToAnUnlistedApp) {
     for (const Case& each : cases) {
         SCOPED_TRACE(each.setting);
         WrapperHarness app({.settings = {{"ctx", each.setting}},
-                            .services = {{"amazonStoreURL", "https://a.example"}, {"googlePlayStoreURL", "https://g.example"},
-                                         {"operaStoreURL", "https://o.example"}, {"synapsyStoreURL", "https://s.example"}}});
+                            .services = {{"amazonStoreURL", "https://a.example"},
+                                         {"googlePlayStoreURL", "https://g.example"},
+                                         {"operaStoreURL", "https://o.example"},
+                                         {"synapsyStoreURL", "https://s.example"}}});
         app.startGame();
         app.probe.run([&] {
             EXPECT_EQ(QFGameAPI::platform(), each.platform);
@@ -169,7 +184,8 @@ TEST(StoreContexts, EachStoreHasItsPlatformAndItsWayToAnUnlistedApp) {
         });
         const std::string ending = "air.com.x&referrer=utm_source%3D" + ALSettings::applicationId();
         EXPECT_EQ(join(app.openedUrls, " "), each.link.empty() ? "" : each.link + ending);
-        EXPECT_EQ(app.controller().showingMoreGames, each.setting == std::string("ark") || each.setting == std::string("mobil8"));
+        EXPECT_EQ(app.controller().showingMoreGames,
+                  each.setting == std::string("ark") || each.setting == std::string("mobil8"));
     }
 }
 

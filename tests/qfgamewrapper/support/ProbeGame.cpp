@@ -19,9 +19,11 @@ using qfgameapi::QFGameEvent;
 namespace {
 
 constexpr std::string_view eventTypes[] = {
-    QFGameEvent::CONTAINER_READY, QFGameEvent::GAME_PAUSING, QFGameEvent::GAME_RESUMED, QFGameEvent::GAME_QUITTING,
-    QFGameEvent::MORE_GAMES_SHOWING, QFGameEvent::MORE_GAMES_DISMISSED, QFGameEvent::SETTING_PLATFORM,
-    QFGameEvent::USER_PRESSED_BACK_BUTTON, QFGameEvent::PROFILE_CHANGED, QFGameEvent::SCORE_SUBMIT_SUCCESS,
+    QFGameEvent::CONTAINER_READY,     QFGameEvent::GAME_PAUSING,
+    QFGameEvent::GAME_RESUMED,        QFGameEvent::GAME_QUITTING,
+    QFGameEvent::MORE_GAMES_SHOWING,  QFGameEvent::MORE_GAMES_DISMISSED,
+    QFGameEvent::SETTING_PLATFORM,    QFGameEvent::USER_PRESSED_BACK_BUTTON,
+    QFGameEvent::PROFILE_CHANGED,     QFGameEvent::SCORE_SUBMIT_SUCCESS,
     QFGameEvent::SCORE_SUBMIT_FAILED,
 };
 
@@ -35,8 +37,8 @@ ProbeGame::ProbeGame() {
 }
 
 Bytes ProbeGame::moduleFile() {
-    return support::moduleFile(
-        fmt::format(R"(<module main="Probe" code="probe" width="600" height="1024" frameRate="{}"/>)", frameRate));
+    return support::moduleFile(fmt::format(
+        R"(<module main="Probe" code="probe" width="600" height="1024" frameRate="{}"/>)", frameRate));
 }
 
 Ref<Node> ProbeGame::instantiate() {
@@ -49,7 +51,8 @@ Ref<Node> ProbeGame::instantiate() {
 
     QFGameAPI::create(&stage, gameId);
     for (const std::string_view type : eventTypes)
-        QFGameAPI::addEventListener(*root, type, [this](const QFGameEvent& event) { events.push_back(event.type); });
+        QFGameAPI::addEventListener(*root, type,
+                                    [this](const QFGameEvent& event) { events.push_back(event.type); });
     if (onCreate)
         onCreate(*root);
     QFGameAPI::gameReady();

@@ -26,8 +26,10 @@ HarnessOptions withDefaults(HarnessOptions options) {
 } // namespace
 
 WrapperHarness::WrapperHarness(HarnessOptions options) : Harness(withDefaults(options)) {
-    if (options.app.empty())
+    if (options.app.empty()) {
         package(GameWrapper::GAME_URL, ProbeGame::moduleFile());
+        package("directLinks.xml", "<directLinks/>");
+    }
     if (!ExtensionContext::isAvailable(bridges::WrapperTools::extensionId))
         scriptDevice(R"({"com.tolvex.wrappertools": {}})");
     Extensions::current().called.connect(

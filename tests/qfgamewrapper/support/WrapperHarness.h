@@ -9,7 +9,8 @@
 namespace support {
 
 /// The real wrapper on the harness, with its debug log on unless the options set "dbg". An app that is not
-/// baked has the probe as its "game", and neither a splash nor a launcher until the test packages one.
+/// baked has the probe as its "game", no launcher until the test packages one, and no splash unless "spl" is
+/// set.
 ///
 /// Script the device, serve addresses and package files first; then start it. An error that a game has left
 /// uncaught fails the test unless it was taken.
@@ -18,8 +19,10 @@ public:
     using Settings = std::map<std::string, std::string>;
 
     explicit WrapperHarness(HarnessOptions options);
-    explicit WrapperHarness(Settings settings = {}) : WrapperHarness(HarnessOptions{.settings = std::move(settings)}) {}
-    WrapperHarness(std::initializer_list<Settings::value_type> settings) : WrapperHarness(Settings(settings)) {}
+    explicit WrapperHarness(Settings settings = {})
+        : WrapperHarness(HarnessOptions{.settings = std::move(settings)}) {}
+    WrapperHarness(std::initializer_list<Settings::value_type> settings)
+        : WrapperHarness(Settings(settings)) {}
     ~WrapperHarness();
 
     // Each goes on from wherever start-up stands.
