@@ -6,6 +6,7 @@
 #include "platform/desktop/DesktopHost.h"
 #include "platform/net/HttpTransport.h"
 #include "platform/storage/Files.h"
+#include "qfgamewrapper/QFGameWrapper.h"
 
 #include <CLI/CLI.hpp>
 
@@ -40,6 +41,7 @@ void run(const CommandLine& commandLine) {
     if (!commandLine.device.empty())
         Extensions::current().installScripted(readFile(commandLine.device), commandLine.device);
 
+    Application::current().stage().add<qfgamewrapper::QFGameWrapper>();
     runtime.loop().run();
 }
 

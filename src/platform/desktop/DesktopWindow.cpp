@@ -160,4 +160,8 @@ void DesktopWindow::raise() {
     SDL_RaiseWindow(window);
 }
 
+void DesktopWindow::resize(Size pixels) {
+    SDL_SetWindowSize(window, toInt(pixels.width), toInt(pixels.height));
+}
+
 } // namespace platform

@@ -28,6 +28,7 @@ public:
     void setFullScreen(bool fullScreen) override;
     void setTextInput(bool enabled) override;
     void raise() override;
+    void resize(Size pixels) override;
 
 private:
     void handleWindowEvent(const SDL_WindowEvent& event);
