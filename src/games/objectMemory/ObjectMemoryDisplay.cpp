@@ -105,12 +105,12 @@ void ObjectMemoryDisplay::clearItems() {
     openSpots.clear();
     listSprite->removeChildren();
     placementSprite->removeChildren();
+    textOverlaySprite->removeChildren();
 }
 
 void ObjectMemoryDisplay::abandonLevel() {
     clearItems();
     popups->removeChildren();
-    textOverlaySprite->removeChildren();
     matching.matchingStreak = 0;
     matching.allowNewMatch();
 }

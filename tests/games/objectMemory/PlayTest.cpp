@@ -146,7 +146,7 @@ TEST_F(Memory, AMinuteOrLessIsTurnedIntoPoints) {
     harness.press(last->correctItem->globalBounds().center());
     host.set("timeLeft", 60);
     harness.release(centerOf(last));
-    pauseAndResume();
+    host.doAction("pauseGame;resumeGameButton");
     ASSERT_TRUE(awaitOn("showNextLevel"));
     EXPECT_EQ(score(), 150 + 30 * 5);
     EXPECT_EQ(harness.timesPlayed("roundWin"), 0);
