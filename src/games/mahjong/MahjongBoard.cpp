@@ -47,8 +47,8 @@ void MahjongBoard::shuffleExistingPieces() {
     Pairs pairs;
     // Tiles come and go in pairs, so each has its twin.
     while (!tiles.empty()) {
-        const auto twin =
-            std::ranges::find(tiles.begin() + 1, tiles.end(), tiles.front()->tileType, &MahjongTile::tileType);
+        const auto twin = std::ranges::find(tiles.begin() + 1, tiles.end(), tiles.front()->tileType,
+                                            &MahjongTile::tileType);
         pairs.listA.push_back(tiles.front());
         pairs.listB.push_back(*twin);
         tiles.erase(twin);

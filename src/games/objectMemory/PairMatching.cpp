@@ -80,7 +80,8 @@ void PairMatching::tapSpot(ObjectMemoryPlacementSpot& spot) {
 void PairMatching::checkMatchingItems() {
     if (!selectedItem || !selectedSpot) {
         playSound("buttonClick");
-    } else if (ObjectMemoryPlacementSpot& spot = *selectedSpot; spot.correctItem.get() == selectedItem.get()) {
+    } else if (ObjectMemoryPlacementSpot& spot = *selectedSpot;
+               spot.correctItem.get() == selectedItem.get()) {
         ++matchingStreak;
         selectedItem->markAsFound();
         allowNewMatch();

@@ -43,7 +43,9 @@ public:
     void tapNothing() { harness.tap({225, 1018}); }
 
     std::vector<Spot> spots() const { return all<games::ObjectMemoryPlacementSpot>(); }
-    static platform::Point centerOf(const Spot& spot) { return spot->parent()->localToGlobal(spot->center()); }
+    static platform::Point centerOf(const Spot& spot) {
+        return spot->parent()->localToGlobal(spot->center());
+    }
 
     void drop(const Entry& entry, platform::Point at) { harness.drag(entry.globalBounds().center(), at, 1); }
 

@@ -271,8 +271,8 @@ TEST_F(Memory, LeavingInAnyPhaseLeavesNothingBehind) {
         EXPECT_EQ(timeLeft(), 180);
         EXPECT_EQ(popupCount(), 0);
         EXPECT_TRUE(harness.sounds.empty());
-        for (const char* flag : {"gamePaused", "showNextLevel", "showBonusRoundMessage", "showingBonusSequence",
-                                 "answeringBonusSequence"})
+        for (const char* flag : {"gamePaused", "showNextLevel", "showBonusRoundMessage",
+                                 "showingBonusSequence", "answeringBonusSequence"})
             EXPECT_FALSE(isOn(flag)) << flag;
     }
 }
