@@ -149,6 +149,12 @@ TEST_F(Mahjong, EachOfTenHintsBlinksAFreePairAndLeavesItWhole) {
     press("pause");
     press("Restart");
     EXPECT_EQ(host.number("hintsLeft"), 10);
+
+    deal(0);
+    clearBoard();
+    press("hint");
+    EXPECT_EQ(host.number("hintsLeft"), 9);
+    EXPECT_EQ(harness.timesPlayed("hintShake"), 10);
 }
 
 TEST_F(Mahjong, ReshufflingKeepsThePairsAlsoWhileTheyAreStillBeingDealt) {

@@ -34,8 +34,7 @@ public:
             press("Ready!");
             return;
         }
-        if (!std::exchange(hasReadInstructions, true))
-            harness.advanceMs(1550);
+        harness.advanceMs(std::exchange(hasReadInstructions, true) ? 350 : 1550);
         tapNothing();
     }
 
@@ -51,11 +50,12 @@ public:
 
     /// Drags the entry onto the circle, or taps the two.
     void answer(const Entry& entry, const Spot& spot) {
+        const platform::Point circle = centerOf(spot);
         if (isOn("matchingMode")) {
             harness.tap(entry);
-            harness.tap(centerOf(spot));
+            harness.tap(circle);
         } else {
-            drop(entry, centerOf(spot));
+            drop(entry, circle);
         }
     }
     void answerRight(const Spot& spot) { answer(*spot->correctItem, spot); }

@@ -226,12 +226,16 @@ TEST_F(Memory, CasualPlayHasNoCountdownAndRechargesItsHintAlsoAfterAPause) {
     EXPECT_EQ(timeLeft(), 180);
 }
 
-TEST_F(Memory, APauseNeitherEndsThePreviewNorDropsAnEntry) {
+TEST_F(Memory, APauseOrADoubleTapNeitherEndsThePreviewNorDropsAnEntry) {
     choose("Matching");
     startLevel(0);
     harness.advanceMs(1600);
     pauseAndResume();
     EXPECT_FALSE(clockRuns());
+    EXPECT_THAT(spots(), IsEmpty());
+    press("pause");
+    press("Restart");
+    tapNothing();
     EXPECT_THAT(spots(), IsEmpty());
 
     host.doAction("showMenu,root");
