@@ -28,12 +28,16 @@ function(wyrm_folders result)
     set(${result} ${folders} PARENT_SCOPE)
 endfunction()
 
-# wyrm_library(NAME [FOLDERS folder...] LINKS target...): one layer of the app.
+# wyrm_library(NAME [FOLDERS folder...] LINKS target...): one layer of the app, or, with a name that ends in
+# "test_support", what tests and benchmarks share.
 function(wyrm_library name)
     cmake_parse_arguments(ARG "" "" "FOLDERS;LINKS" ${ARGN})
     wyrm_sources(sources ${ARG_FOLDERS})
     add_library(${name} STATIC ${sources})
     target_link_libraries(${name} PUBLIC ${ARG_LINKS})
+    if(name MATCHES "test_support$")
+        set_property(GLOBAL APPEND PROPERTY WYRM_TEST_LIBRARIES ${name})
+    endif()
 endfunction()
 
 # wyrm_game_library(NAME [FOLDERS folder...] LINKS target...): the code that a module file names with
@@ -42,6 +46,7 @@ function(wyrm_game_library name)
     cmake_parse_arguments(ARG "" "" "FOLDERS;LINKS" ${ARGN})
     wyrm_sources(sources ${ARG_FOLDERS})
     add_library(game_${name} MODULE ${sources})
+    set_property(GLOBAL APPEND PROPERTY WYRM_GAME_LIBRARIES game_${name})
     target_link_libraries(game_${name} PRIVATE ${ARG_LINKS})
     target_link_options(game_${name} PRIVATE LINKER:--no-undefined
                         LINKER:--version-script=${CMAKE_SOURCE_DIR}/cmake/game-library.map)

@@ -37,4 +37,8 @@ if(WYRM_SANITIZE)
     target_compile_options(wyrm_options INTERFACE ${sanitizers} -fno-omit-frame-pointer)
     target_compile_definitions(wyrm_options INTERFACE _GLIBCXX_ASSERTIONS)
     target_link_options(wyrm_options INTERFACE ${sanitizers})
+
+    set(is_program $<STREQUAL:$<TARGET_PROPERTY:TYPE>,EXECUTABLE>)
+    target_sources(wyrm_options INTERFACE $<${is_program}:${CMAKE_CURRENT_LIST_DIR}/LeakSuppressions.cpp>)
+    target_link_options(wyrm_options INTERFACE $<${is_program}:LINKER:--export-dynamic-symbol=__lsan_default_*>)
 endif()

@@ -43,10 +43,14 @@ void ItemText::show(std::string text) {
     if (text == lastText)
         return;
     lastText = text;
-    setText(std::move(text));
+    // The empty text has no height, but what the player types into it has that of a line.
+    const bool empty = text.empty();
+    setText(empty ? " " : std::move(text));
     if (!GameState::vars().skipTextResize.isTrue())
         sizeText();
     setY((box.height - textHeight()) / 2 - 1);
+    if (empty)
+        setText({});
 }
 
 void ItemText::setColor(Rgb color) {

@@ -12,6 +12,8 @@
 namespace platform {
 namespace {
 
+constexpr double maxWindowSide = 8192;
+
 /// Which share of the spare width and height lies before the stage, in the order of `StageAlign`.
 constexpr std::array<Point, 9> alignShares{
     {{0.5, 0.5}, {0.5, 0}, {0.5, 1}, {0, 0.5}, {1, 0.5}, {0, 0}, {1, 0}, {0, 1}, {1, 1}}};
@@ -95,6 +97,15 @@ void Stage::setFullScreen(bool enabled) {
 void Stage::raise() {
     if (shownIn)
         shownIn->raise();
+}
+
+void Stage::resizeWindow(Size size) {
+    const Size pixels{roundHalfUp(size.width), roundHalfUp(size.height)};
+    if (Rect::of(pixels).empty() || std::max(pixels.width, pixels.height) > maxWindowSide)
+        return;
+    if (shownIn)
+        shownIn->resize(pixels);
+    setWindowSize(pixels);
 }
 
 void Stage::setFocus(Node* node) {

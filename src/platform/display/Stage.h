@@ -54,6 +54,8 @@ public:
     void setFullScreen(bool enabled);
     /// Brings the window to the front.
     void raise();
+    /// Asks for a window of that many pixels. A size that no window can have is ignored.
+    void resizeWindow(Size size);
 
     /// The node that typing goes to, or null.
     Node* focus() const { return focused.get(); }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/base/Geometry.h"
+
 namespace platform {
 
 enum class Cursor { Arrow, Hand, Text };
@@ -12,6 +14,7 @@ public:
     /// While it is on, a phone shows its keyboard.
     virtual void setTextInput(bool enabled) = 0;
     virtual void raise() = 0;
+    virtual void resize(Size pixels) = 0;
 
 protected:
     ~Window() = default;

@@ -134,7 +134,8 @@ Handle load(Owner& owner, const std::string& address, ResponseHandler onDone, Pr
     if (isWebAddress(address))
         return fetch(owner, {address}, std::move(onDone), std::move(onProgress));
     const auto loading = Loading::begin(owner, std::move(onDone), std::move(onProgress));
-    loading->read(joinPath(Storage::current().appDirectory(), address));
+    loading->read(address.starts_with(fileUrlPrefix) ? percentDecode(address.substr(fileUrlPrefix.size()))
+                                                     : joinPath(Storage::current().appDirectory(), address));
     return Handle(loading);
 }
 

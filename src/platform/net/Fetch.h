@@ -45,8 +45,8 @@ using ProgressHandler = std::function<void(std::size_t loaded, std::size_t total
 /// `onDone` runs exactly once, as a later event, unless the request is cancelled or its owner dies first.
 Handle fetch(Owner& owner, Request request, ResponseHandler onDone = {}, ProgressHandler onProgress = {});
 
-/// The same for a web address or a file; a relative path starts at the app's folder. Addresses that come
-/// from a server go to `fetch` instead, so that they cannot name a file.
+/// The same for a web address, a file URL or a path, which if relative starts at the app's folder. Addresses
+/// that come from a server go to `fetch` instead, so that they cannot name a file.
 Handle load(Owner& owner, const std::string& address, ResponseHandler onDone,
             ProgressHandler onProgress = {});
 

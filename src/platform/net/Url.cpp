@@ -60,6 +60,10 @@ std::string withQuery(std::string_view url, const Fields& fields) {
     return std::string(url) + (contains(url, "?") ? '&' : '?') + encodeFields(fields);
 }
 
+std::string fileUrl(std::string_view path) {
+    return std::string(fileUrlPrefix) + replaceAll(percentEncode(path), "%2F", "/");
+}
+
 std::string schemeOf(std::string_view address) {
     const std::size_t colon = address.find(':');
     const std::string scheme = toLower(address.substr(0, colon));

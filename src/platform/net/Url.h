@@ -21,6 +21,11 @@ Fields decodeFields(std::string_view text);
 /// `url` with the fields added to its query.
 std::string withQuery(std::string_view url, const Fields& fields);
 
+inline constexpr std::string_view fileUrlPrefix = "file://";
+
+/// The address of the file at an absolute path.
+std::string fileUrl(std::string_view path);
+
 /// In lower case; empty for an address without one.
 std::string schemeOf(std::string_view address);
 /// Whether it is an http or https address.

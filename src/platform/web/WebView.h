@@ -40,19 +40,18 @@ protected:
 
 private:
     void show(const std::string& html, const std::string& url);
-    void drag(Point local);
+    void press(Point local);
+    std::optional<std::string> linkAt(Point local) const;
     void follow(Point local);
     void scrollTo(double offset);
 
     Size size;
     std::string address;
-    std::unique_ptr<WebPage> page;
-    std::unique_ptr<WebPage> arriving;
+    Ref<WebPage> page;
+    Ref<WebPage> arriving;
     Handle request;
     double scroll = 0;
-    /// While the pointer is down: where it was pressed, and the scroll offset at that time.
-    std::optional<Point> pressedAt;
-    double scrollAtPress = 0;
+    /// Whether the latest press has scrolled.
     bool dragged = false;
     Owner pressListeners;
 };

@@ -275,6 +275,7 @@ TEST_F(Bridge, TheEmailFormSubscribesOnce) {
             <item type="textInput" medium="text" editVar="userName" y="50" width="300" height="40"/>)");
     host.tap("email");
     harness.type("a@b.example");
+    EXPECT_EQ(fieldOf("email").y(), (40 - fieldOf("email").textHeight()) / 2 - 1);
     harness.advanceFrames();
     for (int round = 0; round < 2; ++round) {
         host.doAction("externalAPICall,saveEmail");

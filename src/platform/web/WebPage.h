@@ -1,0 +1,38 @@
+#pragma once
+
+#include "platform/base/Geometry.h"
+#include "platform/events/Object.h"
+#include "platform/events/Signal.h"
+
+namespace platform {
+
+class Canvas;
+
+/// One HTML document with its style sheets and pictures, which it fetches itself.
+class WebPage final : public Object {
+public:
+    WebPage(std::string html, std::string url, Size viewport);
+    ~WebPage() override;
+
+    /// Everything has arrived or failed. The operations below wait for this.
+    Signal<> ready;
+
+    void layOut(Size viewport);
+    double height() const;
+    std::string title() const;
+    /// The whole address of the link at a point of the page.
+    std::optional<std::string> linkAt(Point point) const;
+    void draw(Canvas& canvas, const Matrix& matrix, double scroll) const;
+
+private:
+    struct Engine;
+
+    void parse();
+    void fetchMissing();
+
+    std::string html;
+    std::unique_ptr<Engine> engine;
+    int awaited = 0;
+};
+
+} // namespace platform

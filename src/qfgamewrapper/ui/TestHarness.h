@@ -1,0 +1,22 @@
+#pragma once
+
+#include "platform/text/TextField.h"
+#include "qfgamewrapper/ui/ICommand.h"
+
+namespace qfgamewrapper {
+
+/// The testing console of the desktop context: a second window with a log and a button for each command.
+class TestHarness {
+public:
+    /// Where there can be only one window, the log is kept and never shown.
+    void createConsole(const std::vector<Command>& commands);
+    /// Any level but 0 shows as an error.
+    void log(const std::string& msg, int level = 0);
+    /// The window lasts as long as the app, so there is nothing to release.
+    void dispose() {}
+
+private:
+    platform::Ref<platform::TextField> console;
+};
+
+} // namespace qfgamewrapper

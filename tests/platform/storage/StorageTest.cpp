@@ -1,0 +1,93 @@
+#include "platform/storage/Storage.h"
+#include "platform/base/Error.h"
+#include "platform/base/Numbers.h"
+#include "platform/storage/Files.h"
+#include "support/Harness.h"
+
+#include <gmock/gmock.h>
+#include <sys/resource.h>
+
+#include <csignal>
+#include <filesystem>
+
+namespace platform {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+struct Stores : testing::Test {
+    support::Harness harness;
+    std::string path = harness.storageFolder() + "/stores/save.json";
+
+    std::ptrdiff_t filesInStores() const {
+        return std::ranges::distance(
+            std::filesystem::directory_iterator(harness.storageFolder() + "/stores"));
+    }
+};
+
+TEST_F(Stores, KeepEachValuesKind) {
+    const ValueMap values{{"text", "3"},
+                          {"number", 3},
+                          {"nan", notANumber},
+                          {"flag", false},
+                          {"null", nullptr},
+                          {"unset", Value()},
+                          {"list", ValueList{"number", "NaN", -infinity, ValueList{}}},
+                          {"map", ValueMap{{"tenth", 0.1}}}};
+    Store& store = Storage::current().store("save");
+    store.data = values;
+    ASSERT_TRUE(store.flush());
+    EXPECT_EQ(Store(path).data, values);
+}
+
+TEST_F(Stores, ADamagedOneIsSetAsideNeverOverwritten) {
+    const std::pair<const char*, const char*> cases[] = {
+        {R"({"level":)", ".damaged"}, {"[1]", ".damaged2"}, {R"({"a":[7]})", ".damaged3"}};
+    for (const auto& [content, ending] : cases) {
+        writeFile(path, content);
+        Store store(path);
+        EXPECT_TRUE(store.data.empty());
+        EXPECT_TRUE(store.flush());
+        EXPECT_EQ(readFile(path + ending), content);
+        EXPECT_THAT(harness.takeProblems(), ElementsAre(HasSubstr("save.json")));
+    }
+}
+
+TEST_F(Stores, AWriteThatFailsHalfwayLeavesThePreviousFile) {
+    Store store(path);
+    store.data.set("level", 1);
+    store.flush();
+
+    rlimit usual{};
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit fullDisk{100, usual.rlim_max};
+    std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &fullDisk);
+    store.data.set("level", std::string(1000, 'x'));
+    const bool flushed = store.flush() || store.flush();
+    setrlimit(RLIMIT_FSIZE, &usual);
+
+    EXPECT_FALSE(flushed);
+    EXPECT_THAT(harness.takeProblems(), ElementsAre(HasSubstr("save.json")));
+    EXPECT_EQ(Store(path).data.get("level"), 1);
+    EXPECT_EQ(filesInStores(), 1);
+}
+
+TEST_F(Stores, AnyTextNamesAStoreOfItsOwnInsideTheFolder) {
+    const std::vector<std::string> names{
+        "", "..", "../../x", "/etc/x", "a/b", "a%2fb", std::string("a\0b", 3), std::string(999, 'n')};
+    for (const std::string& name : names)
+        EXPECT_TRUE(Storage::current().store(name).flush());
+    EXPECT_EQ(filesInStores(), std::ssize(names));
+}
+
+TEST_F(Stores, OnlyRegularFilesWithinTheLimitAreRead) {
+    writeFile(path, "12345");
+    EXPECT_THROW(readFile(path, 4), FileError);
+    EXPECT_THROW(readFile("/dev/zero"), FileError);
+    EXPECT_THROW(readFile(path + '\0' + "more"), FileError);
+}
+
+} // namespace
+} // namespace platform

@@ -1,0 +1,61 @@
+#include "platform/web/WebView.h"
+#include "support/Fixtures.h"
+#include "support/Harness.h"
+
+#include <gmock/gmock.h>
+
+namespace platform {
+namespace {
+
+using namespace testing;
+
+struct Web : Test {
+    support::Harness harness;
+    Ref<WebView> view = harness.stage().add<WebView>(Rect{100, 100, 200, 200});
+    std::vector<std::string> events;
+
+    Web() {
+        harness.serve("http://site.example/", R"(<title>News</title><link rel="stylesheet" href="css/a.css">
+            <img src="red.png"><a href="next?x=1">Next</a><div id="far"></div>)");
+        harness.serve("http://site.example/css/a.css",
+                      "@import 'a.css'; body {margin: 0} img, a {display: block; height: 100px}"
+                      "a {background: #00ff00} #far {margin-top: 100px; height: 100px; background: #0000ff}");
+        harness.serve("http://site.example/red.png", support::pngFile(50, 50));
+        harness.serve("http://site.example/next", "<title>Next</title><img src='file:///etc/passwd'>");
+        view->completed.connect(harness.owner(), [this] { events.push_back(view->title()); });
+        view->failed.connect(harness.owner(), [this] { events.push_back("failed"); });
+        view->loadUrl("http://site.example/");
+        harness.advanceMs(200);
+    }
+};
+
+TEST_F(Web, DrawsStyledPagesAndScrollsWithoutFollowingLinks) {
+    EXPECT_EQ(harness.pixel({150, 150}), 0xFF0000u);
+    EXPECT_EQ(harness.pixel({250, 280}), 0x00FF00u);
+    harness.drag({250, 280}, {250, 230});
+    EXPECT_EQ(harness.pixel({250, 280}), white);
+    harness.pan({200, 200}, {0, -5000});
+    harness.advanceMs(200);
+    EXPECT_EQ(harness.pixel({250, 280}), 0x0000FFu);
+    EXPECT_EQ(harness.pixel({250, 320}), black);
+    EXPECT_THAT(events, ElementsAre("News"));
+}
+
+TEST_F(Web, LinksCanBeCancelledAndPagesReachNoFiles) {
+    const Handle veto = view->locationChanging.connect(harness.owner(), [this](LocationEvent& event) {
+        events.push_back(event.location);
+        event.preventDefault();
+    });
+    for (int round = 0; round < 2; ++round) {
+        harness.tap({250, 280});
+        harness.advanceMs(200);
+        veto.cancel();
+    }
+    view->loadUrl("http://elsewhere.example/");
+    harness.advanceMs(200);
+    EXPECT_THAT(events, ElementsAre("News", "http://site.example/next?x=1", "Next", "failed"));
+    EXPECT_THAT(harness.takeProblems(), ElementsAre(HasSubstr("not a web address")));
+}
+
+} // namespace
+} // namespace platform
