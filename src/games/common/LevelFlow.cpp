@@ -22,8 +22,13 @@ void announceLevelDone() {
 }
 
 void advanceLevel(const std::function<void()>& win) {
+    const Variables& vars = GameState::vars();
+    advanceFrom(GameData::level(vars.currentLevel), vars.currentMenuName.text(), win);
+}
+
+void advanceFrom(const platform::XmlElement& record, const std::string& menu, const std::function<void()>& win) {
     Variables& vars = GameState::vars();
-    if (const auto action = GameData::level(vars.currentLevel).findAttribute("onCompleteAction")) {
+    if (const auto action = record.findAttribute("onCompleteAction")) {
         ActionManager::doAction(*action);
         return;
     }
@@ -34,7 +39,7 @@ void advanceLevel(const std::function<void()>& win) {
     if (vars.currentLevel >= vars.totalScenes)
         win();
     else
-        ActionManager::doAction("showSceneNum,{currentLevel},{currentMenuName}");
+        ActionManager::doAction("showSceneNum,{currentLevel}," + menu);
 }
 
 void closeGame() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/base/XmlElement.h"
+
 #include <functional>
 
 // The way from level to level, and the two ends of a game.
@@ -18,6 +20,9 @@ void loseGame();
 /// Runs the finished level's `onCompleteAction` if it has one. Otherwise shows the next level in the same
 /// menu, or after the last level calls `win`.
 void advanceLevel(const std::function<void()>& win = winGame);
+/// The same for a game that keeps its own `level` records and names its own menu.
+void advanceFrom(const platform::XmlElement& record, const std::string& menu,
+                 const std::function<void()>& win = winGame);
 
 /// What a win and a loss do before they show their menu: silence, no game in progress, and a save.
 void closeGame();

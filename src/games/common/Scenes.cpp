@@ -28,17 +28,17 @@ std::vector<XmlElement> takeNamed(std::list<XmlElement>& entries, const std::str
 
 } // namespace
 
-XmlElement currentLevelRecord() {
+XmlElement currentLevelRecord(const XmlElement& document) {
     const double number = GameState::vars().currentLevel;
-    const XmlElement level = GameData::level(number);
+    const XmlElement level = GameData::level(number, document);
     if (!level)
         throw Error("there is no level " + formatNumber(number));
     return level;
 }
 
-XmlElement currentScene() {
-    const std::string name = currentLevelRecord().attribute("name");
-    const XmlElement scene = GameData::scene(name);
+XmlElement currentScene(const XmlElement& document) {
+    const std::string name = currentLevelRecord(document).attribute("name");
+    const XmlElement scene = GameData::scene(name, document);
     if (!scene)
         throw Error(fmt::format("there is no scene \"{}\"", name));
     if (std::ranges::none_of(scene.children("item"), isFindable))

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/base/XmlElement.h"
+#include "framework/playerUnique/GameData.h"
 #include "platform/graphics/Picture.h"
 
 // Reading the level document. An entry is an `item` of a `scene`.
@@ -11,9 +11,9 @@ inline constexpr unsigned SCENE_HEIGHT = 820;
 inline constexpr platform::Rect sceneArea{0, 0, SCENE_WIDTH, SCENE_HEIGHT};
 
 /// The `level` element of `currentLevel`. Throws an error that names the level when there is none.
-platform::XmlElement currentLevelRecord();
+platform::XmlElement currentLevelRecord(const platform::XmlElement& document = framework::GameData::xml());
 /// The scene of that level. Throws an error that names it when it is missing or holds nothing to find.
-platform::XmlElement currentScene();
+platform::XmlElement currentScene(const platform::XmlElement& document = framework::GameData::xml());
 
 /// The scene's entries in drawing order, with one for each object that has alternative locations: the first,
 /// or any of them in scramble mode.
