@@ -2,6 +2,7 @@
 
 #include "platform/base/Numbers.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
