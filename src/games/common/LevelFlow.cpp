@@ -26,7 +26,8 @@ void advanceLevel(const std::function<void()>& win) {
     advanceFrom(GameData::level(vars.currentLevel), vars.currentMenuName.text(), win);
 }
 
-void advanceFrom(const platform::XmlElement& record, const std::string& menu, const std::function<void()>& win) {
+void advanceFrom(const platform::XmlElement& record, const std::string& menu,
+                 const std::function<void()>& win) {
     Variables& vars = GameState::vars();
     if (const auto action = record.findAttribute("onCompleteAction")) {
         ActionManager::doAction(*action);

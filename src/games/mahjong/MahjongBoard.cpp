@@ -47,8 +47,8 @@ void MahjongBoard::shuffleExistingPieces() {
     Pairs pairs;
     // Tiles come and go in pairs, so each has its twin.
     while (!tiles.empty()) {
-        const auto twin =
-            std::ranges::find(tiles.begin() + 1, tiles.end(), tiles.front()->tileType, &MahjongTile::tileType);
+        const auto twin = std::ranges::find(tiles.begin() + 1, tiles.end(), tiles.front()->tileType,
+                                            &MahjongTile::tileType);
         pairs.listA.push_back(tiles.front());
         pairs.listB.push_back(*twin);
         tiles.erase(twin);
@@ -66,7 +66,8 @@ void MahjongBoard::drawBounds() {
 }
 
 void MahjongBoard::centerGrid(double duration) {
-    const Point centered{(sceneWidth - containerBounds.width) / 2, (sceneHeight - containerBounds.height) / 2};
+    // High stacks lean out to the left of the origin, so the size of the box alone would not do.
+    const Point centered = Point{sceneWidth / 2, sceneHeight / 2} - containerBounds.center();
     killTweensOf(*this);
     if (duration > 0)
         tween(*this, duration).position(centered).ease(Ease::SineInOut);

@@ -94,7 +94,8 @@ void MahjongInterface::abandonLevel() {
 MahjongBoard::Pairs MahjongInterface::getLevelTilesToPlay(const XmlElement& scene) {
     const int totalTilePairs = basePairs + pairsPerLevel * toInt(GameState::vars().mahjongTileMultiplier);
     MahjongBoard::Pairs pairs;
-    for (const std::string& source : MahjongData::pairPictures(scene, std::size_t(std::max(totalTilePairs, 1)))) {
+    for (const std::string& source :
+         MahjongData::pairPictures(scene, std::size_t(std::max(totalTilePairs, 1)))) {
         for (MahjongBoard::Tiles* list : {&pairs.listA, &pairs.listB}) {
             MahjongTile* tile = list->emplace_back(make<MahjongTile>(source)).get();
             tile->pointerDown.connect(level(), [this, tile] { mouseDown(refTo(*tile)); });
@@ -175,8 +176,8 @@ void MahjongInterface::addScore() {
 
 void MahjongInterface::showScoreText(int points) {
     const Point corner = lastChip->position() + Point{chipsContainer->x(), 0} + scoreTextOffset;
-    const auto text = add<SceneTextEffect>(std::to_string(points), SceneTextEffect::FADE | SceneTextEffect::FLOAT,
-                                           corner.x, corner.y);
+    const auto text = add<SceneTextEffect>(
+        std::to_string(points), SceneTextEffect::FADE | SceneTextEffect::FLOAT, corner.x, corner.y);
     text->startFormat = {font, scoreTextSize, black};
     text->setFilters({GlowFilter{.color = white}});
     text->run();
@@ -214,7 +215,8 @@ void MahjongInterface::prepareToEnd() {
 }
 
 void MahjongInterface::showAdvanceButton() {
-    const TextFormat textFormat{.font = font, .size = buttonTextSize, .color = white, .align = TextAlign::Center};
+    const TextFormat textFormat{
+        .font = font, .size = buttonTextSize, .color = white, .align = TextAlign::Center};
     TextField* continueBtn = add<TextField>("Tap to Advance", textFormat).get();
     continueBtn->setAutoSize(AutoSize::Left);
     continueBtn->setPosition({(GameState::vars().nativeGameWidth - continueBtn->width()) / 2, buttonTop});

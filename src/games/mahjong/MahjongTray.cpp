@@ -12,6 +12,8 @@ namespace {
 constexpr double heightAboveFoot = 230;
 constexpr double leftMargin = 10;
 constexpr double tileSpacing = 100;
+/// Older ones have left the screen.
+constexpr std::size_t slidingTiles = 7;
 constexpr double glideSeconds = 0.5;
 constexpr double sweepSeconds = 1.3;
 
@@ -29,7 +31,7 @@ void MahjongTray::addTile(const Ref<MahjongTile>& tile) {
     undoChips.push_back(addChild(tile));
 
     const std::size_t newest = undoChips.size() - 1;
-    for (std::size_t index = 0; index + 1 < newest; ++index)
+    for (std::size_t index = newest - std::min(newest, slidingTiles); index + 1 < newest; ++index)
         tween(*undoChips[index], glideSeconds).x(restingPlace(index, newest).x).ease(Ease::SineOut);
     tween(*tile, glideSeconds).position(restingPlace(newest, newest)).ease(Ease::SineInOut);
 }

@@ -52,8 +52,8 @@ void EntryDragging::updateItemMove() {
 
 void EntryDragging::endMoveItem() {
     const auto& spots = list.placementSpots();
-    const auto taker =
-        std::ranges::find_if(spots, [this](const auto& spot) { return spot->reaches(list.pointerPosition()); });
+    const auto taker = std::ranges::find_if(
+        spots, [this](const auto& spot) { return spot->reaches(list.pointerPosition()); });
     if (taker == spots.end())
         cancel();
     else

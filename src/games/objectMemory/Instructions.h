@@ -27,9 +27,10 @@ inline constexpr Instruction firstPreview = threeLines("*Study the flashing obje
                                                        "*Tap anywhere to hide the objects!");
 inline constexpr Instruction afterFirstPreview{"*Now tap the circles and cards to reveal objects."};
 inline constexpr Instruction preview{"Memorize object pairs and tap to start matching!"};
-inline constexpr Instruction firstMatching = threeLines("*Tap on the circles and cards below to reveal objects.\n"
-                                                        "*Match objects and cards in pairs.\n"
-                                                        "*Tap anywhere to begin!");
+inline constexpr Instruction firstMatching =
+    threeLines("*Tap on the circles and cards below to reveal objects.\n"
+               "*Match objects and cards in pairs.\n"
+               "*Tap anywhere to begin!");
 
 } // namespace instructions
 

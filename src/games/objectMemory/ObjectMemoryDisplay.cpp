@@ -81,7 +81,8 @@ void ObjectMemoryDisplay::layOutColumn(ObjectMemoryDisplayItem::Format format) {
 
 void ObjectMemoryDisplay::addItem(const XmlElement& item, const Ref<Bitmap>& scenePicture) {
     auto* entry =
-        itemList.emplace_back(listSprite->add<ObjectMemoryDisplayItem>(item, scenePicture, game().rules())).get();
+        itemList.emplace_back(listSprite->add<ObjectMemoryDisplayItem>(item, scenePicture, game().rules()))
+            .get();
     if (game().rules().matching)
         entry->pointerDown.connect(*this, [this, entry] { matching.tapItem(*entry); });
     else
@@ -105,12 +106,12 @@ void ObjectMemoryDisplay::clearItems() {
     openSpots.clear();
     listSprite->removeChildren();
     placementSprite->removeChildren();
+    textOverlaySprite->removeChildren();
 }
 
 void ObjectMemoryDisplay::abandonLevel() {
     clearItems();
     popups->removeChildren();
-    textOverlaySprite->removeChildren();
     matching.matchingStreak = 0;
     matching.allowNewMatch();
 }
@@ -135,7 +136,8 @@ void ObjectMemoryDisplay::handleCorrectItem(ObjectMemoryPlacementSpot& spot) {
 
 ObjectMemoryPlacementSpot* ObjectMemoryDisplay::getHintSpot() const {
     Spots unhinted;
-    std::ranges::remove_copy_if(openSpots, std::back_inserter(unhinted), &ObjectMemoryPlacementSpot::showingHint);
+    std::ranges::remove_copy_if(openSpots, std::back_inserter(unhinted),
+                                &ObjectMemoryPlacementSpot::showingHint);
     if (GameState::vars().hintsLeft <= 0 || unhinted.empty())
         return nullptr;
     return unhinted[randomIndex(unhinted.size())].get();
@@ -164,7 +166,8 @@ void ObjectMemoryDisplay::showMessage(std::string text) {
 }
 
 void ObjectMemoryDisplay::showPopup(const Instruction& instruction) {
-    popup = popups->add<InstructionPanel>(instruction.text, instruction.height, instruction.y, popupTextFont).get();
+    popup = popups->add<InstructionPanel>(instruction.text, instruction.height, instruction.y, popupTextFont)
+                .get();
     if (isCentered())
         popup->setX(popup->x() - myData.number("x"));
     if (instruction.withTapLine)

@@ -21,9 +21,9 @@ public:
 
     void addItem(const platform::XmlElement& item, const platform::Ref<platform::Bitmap>& scenePicture);
     void addPlacementSpots();
-    /// Removes the entries and the circles.
+    /// Removes the entries, the circles and the floating texts.
     void clearItems();
-    /// Removes the texts and pop-ups as well.
+    /// Removes the pop-ups as well.
     void abandonLevel();
     /// Starts a level of matching, as soon as the list has joined its menu.
     void showMatchingPopup();

@@ -10,8 +10,8 @@ class BonusSequence;
 class ObjectChooser;
 class ObjectMemoryDisplay;
 
-/// Plays the memory levels: the scene, the objects to memorise, the clock, and what follows a level. Its list,
-/// the element "objectMemoryItemList", takes the player's answers and has to follow it in the menu.
+/// Plays the memory levels: the scene, the objects to memorise, the clock, and what follows a level. Its
+/// list, the element "objectMemoryItemList", takes the player's answers and has to follow it in the menu.
 class ObjectMemoryInterface : public LevelElement {
 public:
     ObjectMemoryInterface();

@@ -13,6 +13,8 @@ namespace {
 // Seconds.
 constexpr double nonMatchingDelay = 0.8;
 constexpr double readingTime = 1.5;
+/// The second half of a double tap on the way into the level must not end its preview.
+constexpr double doubleTapTime = 0.3;
 
 } // namespace
 
@@ -30,7 +32,7 @@ void PairMatching::showMatchingPopup() {
         delayedCall(game.level(), readingTime, awaitStart);
     } else if (preview) {
         list.showPopup(instructions::preview);
-        awaitStart();
+        delayedCall(game.level(), doubleTapTime, awaitStart);
     } else {
         game.startLevel();
         allowNewMatch();
@@ -80,7 +82,8 @@ void PairMatching::tapSpot(ObjectMemoryPlacementSpot& spot) {
 void PairMatching::checkMatchingItems() {
     if (!selectedItem || !selectedSpot) {
         playSound("buttonClick");
-    } else if (ObjectMemoryPlacementSpot& spot = *selectedSpot; spot.correctItem.get() == selectedItem.get()) {
+    } else if (ObjectMemoryPlacementSpot& spot = *selectedSpot;
+               spot.correctItem.get() == selectedItem.get()) {
         ++matchingStreak;
         selectedItem->markAsFound();
         allowNewMatch();

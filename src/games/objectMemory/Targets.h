@@ -16,14 +16,16 @@ constexpr platform::GlowFilter strongGlow(platform::Rgb color) {
 }
 
 /// Lifts a small picture off its ground.
-inline constexpr platform::GlowFilter softShadow{.color = platform::black, .blurX = 8, .blurY = 8, .strength = 1};
+inline constexpr platform::GlowFilter softShadow{
+    .color = platform::black, .blurX = 8, .blurY = 8, .strength = 1};
 
 /// What is to be memorised, and what a hint shows.
-inline constexpr GlowCycle flashCycle{.bright = strongGlow(platform::white),
-                                      .dark = {.color = platform::black, .blurX = 8, .blurY = 8, .strength = 3},
-                                      .darkening = 1.5,
-                                      .rest = 0.5,
-                                      .brightening = 0.5};
+inline constexpr GlowCycle flashCycle{
+    .bright = strongGlow(platform::white),
+    .dark = {.color = platform::black, .blurX = 8, .blurY = 8, .strength = 3},
+    .darkening = 1.5,
+    .rest = 0.5,
+    .brightening = 0.5};
 
 // Both lie on the object, in the scene's coordinates.
 platform::Ref<platform::Shape> makeTargetCircle(const platform::XmlElement& item);

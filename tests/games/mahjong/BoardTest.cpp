@@ -62,10 +62,12 @@ TEST(MahjongLayout, ATileIsLockedFromAboveOrFromBothSides) {
 TEST(MahjongData, PairsWalkTheNormalItemsFromTheSecondAndNeverUseTheLast) {
     const auto scene = XmlElement::parse(R"(<scene>
         <item source="first" type="normal"/><item source="a" type="normal"/><item source="ghost" type="ghost"/>
-        <item source="b" type="normal"/><item source="last" type="normal"/></scene>)", "scene");
+        <item source="b" type="normal"/><item source="last" type="normal"/></scene>)",
+                                         "scene");
     EXPECT_THAT(MahjongData::pairPictures(scene, 5), ElementsAre("a", "b", "first", "a", "b"));
 
-    for (const char* unusable : {"<scene/>", R"(<scene><item type="background"/><item type="normal"/></scene>)"})
+    for (const char* unusable :
+         {"<scene/>", R"(<scene><item type="background"/><item type="normal"/></scene>)"})
         EXPECT_THROW(MahjongData::pairPictures(XmlElement::parse(unusable, "scene"), 9), Error);
 }
 

@@ -11,7 +11,11 @@ public:
 
     MahjongPlayer() : PlayedGame({.app = "mahjong"}) { press("Play"); }
 
-    games::MahjongBoard& board() const { return *all<games::MahjongBoard>().at(0); }
+    games::MahjongBoard& board() const {
+        if (!knownBoard)
+            knownBoard = all<games::MahjongBoard>().at(0);
+        return *knownBoard;
+    }
     Tiles tiles() const { return board().placedTiles(); }
     std::vector<platform::Ref<games::MahjongTile>> tray() const {
         return findAll<games::MahjongTile>(*all<games::MahjongTray>().at(0));
@@ -49,6 +53,10 @@ public:
     }
 
     void tapScene() { harness.tap({300, 300}); }
+
+private:
+    /// Searching a full board for it takes longer than playing.
+    mutable platform::Weak<games::MahjongBoard> knownBoard;
 };
 
 } // namespace support

@@ -4,6 +4,8 @@
 
 #include <gmock/gmock.h>
 
+#include <cmath>
+
 namespace {
 
 using namespace games;
@@ -60,7 +62,7 @@ TEST_F(Mahjong, MenusLeadInAndOutWhateverTheSharedSaveHolds) {
     EXPECT_EQ(host.menu(), "selectLevel");
     press("back");
 
-    for (const auto& [saved, level] : {std::pair{notANumber, 0}, {33.0, 0}, {4.0, 4}}) {
+    for (const auto& [saved, level] : {std::pair{std::nan(""), 0}, {33.0, 0}, {4.0, 4}}) {
         host.set("currentMode", "memory");
         host.set("savedLevel", saved);
         host.doAction("showMenu,root");
@@ -76,7 +78,7 @@ TEST_F(Mahjong, MenusLeadInAndOutWhateverTheSharedSaveHolds) {
     harness.tap(*all<framework::SceneThumb>().at(3));
     settle();
     EXPECT_EQ(tiles().size(), 36);
-    EXPECT_THAT(host.calls, Not(Contains("reportGameState(level_end)")));
+    EXPECT_THAT(host.calls, testing::Not(Contains("reportGameState(level_end)")));
 
     host.doAction("showMenu,root");
     press("Sounds");
@@ -147,6 +149,12 @@ TEST_F(Mahjong, EachOfTenHintsBlinksAFreePairAndLeavesItWhole) {
     press("pause");
     press("Restart");
     EXPECT_EQ(host.number("hintsLeft"), 10);
+
+    deal(0);
+    clearBoard();
+    press("hint");
+    EXPECT_EQ(host.number("hintsLeft"), 9);
+    EXPECT_EQ(harness.timesPlayed("hintShake"), 10);
 }
 
 TEST_F(Mahjong, ReshufflingKeepsThePairsAlsoWhileTheyAreStillBeingDealt) {
@@ -162,8 +170,8 @@ TEST_F(Mahjong, ReshufflingKeepsThePairsAlsoWhileTheyAreStillBeingDealt) {
         EXPECT_NEAR(tile->x(), column * 77.76 - layer * 5, 1e-6);
         EXPECT_NEAR(tile->y(), 10 + row * 97.58 - layer * 5, 1e-6);
     }
-    EXPECT_NEAR(board().x(), 300 - board().width() / 2, 1e-6);
-    EXPECT_NEAR(board().y(), 400 - board().height() / 2, 1e-6);
+    EXPECT_NEAR(board().bounds().center().x, 300, 1e-6);
+    EXPECT_NEAR(board().bounds().center().y, 400, 1e-6);
     clearBoard();
 }
 

@@ -34,8 +34,7 @@ public:
             press("Ready!");
             return;
         }
-        if (!std::exchange(hasReadInstructions, true))
-            harness.advanceMs(1550);
+        harness.advanceMs(std::exchange(hasReadInstructions, true) ? 350 : 1550);
         tapNothing();
     }
 
@@ -43,17 +42,20 @@ public:
     void tapNothing() { harness.tap({225, 1018}); }
 
     std::vector<Spot> spots() const { return all<games::ObjectMemoryPlacementSpot>(); }
-    static platform::Point centerOf(const Spot& spot) { return spot->parent()->localToGlobal(spot->center()); }
+    static platform::Point centerOf(const Spot& spot) {
+        return spot->parent()->localToGlobal(spot->center());
+    }
 
     void drop(const Entry& entry, platform::Point at) { harness.drag(entry.globalBounds().center(), at, 1); }
 
     /// Drags the entry onto the circle, or taps the two.
     void answer(const Entry& entry, const Spot& spot) {
+        const platform::Point circle = centerOf(spot);
         if (isOn("matchingMode")) {
             harness.tap(entry);
-            harness.tap(centerOf(spot));
+            harness.tap(circle);
         } else {
-            drop(entry, centerOf(spot));
+            drop(entry, circle);
         }
     }
     void answerRight(const Spot& spot) { answer(*spot->correctItem, spot); }

@@ -146,7 +146,7 @@ TEST_F(Memory, AMinuteOrLessIsTurnedIntoPoints) {
     harness.press(last->correctItem->globalBounds().center());
     host.set("timeLeft", 60);
     harness.release(centerOf(last));
-    pauseAndResume();
+    host.doAction("pauseGame;resumeGameButton");
     ASSERT_TRUE(awaitOn("showNextLevel"));
     EXPECT_EQ(score(), 150 + 30 * 5);
     EXPECT_EQ(harness.timesPlayed("roundWin"), 0);
@@ -226,12 +226,16 @@ TEST_F(Memory, CasualPlayHasNoCountdownAndRechargesItsHintAlsoAfterAPause) {
     EXPECT_EQ(timeLeft(), 180);
 }
 
-TEST_F(Memory, APauseNeitherEndsThePreviewNorDropsAnEntry) {
+TEST_F(Memory, APauseOrADoubleTapNeitherEndsThePreviewNorDropsAnEntry) {
     choose("Matching");
     startLevel(0);
     harness.advanceMs(1600);
     pauseAndResume();
     EXPECT_FALSE(clockRuns());
+    EXPECT_THAT(spots(), IsEmpty());
+    press("pause");
+    press("Restart");
+    tapNothing();
     EXPECT_THAT(spots(), IsEmpty());
 
     host.doAction("showMenu,root");
@@ -271,8 +275,8 @@ TEST_F(Memory, LeavingInAnyPhaseLeavesNothingBehind) {
         EXPECT_EQ(timeLeft(), 180);
         EXPECT_EQ(popupCount(), 0);
         EXPECT_TRUE(harness.sounds.empty());
-        for (const char* flag : {"gamePaused", "showNextLevel", "showBonusRoundMessage", "showingBonusSequence",
-                                 "answeringBonusSequence"})
+        for (const char* flag : {"gamePaused", "showNextLevel", "showBonusRoundMessage",
+                                 "showingBonusSequence", "answeringBonusSequence"})
             EXPECT_FALSE(isOn(flag)) << flag;
     }
 }

@@ -27,10 +27,11 @@ TEST(MemoryRules, TheLevelSizeAdaptsWithinItsLimits) {
     const struct {
         bool matching, perfect;
         int size, next;
-    } cases[] = {{false, true, 3, 4},  {false, true, 12, 12}, {false, false, 7, 6}, {false, false, 3, 3},
+    } cases[] = {{false, true, 3, 4}, {false, true, 12, 12}, {false, false, 7, 6}, {false, false, 3, 3},
                  {true, false, 8, 9}, {true, true, 9, 9},    {true, true, 12, 9}};
     for (const auto& [matching, perfect, size, next] : cases)
-        EXPECT_EQ((MemoryRules{.matching = matching, .levelSize = size}.nextLevelSize(perfect)), next) << size;
+        EXPECT_EQ((MemoryRules{.matching = matching, .levelSize = size}.nextLevelSize(perfect)), next)
+            << size;
 }
 
 TEST(MemoryRules, OnlyMatchingRewardsAStreak) {
@@ -42,10 +43,12 @@ TEST(MemoryRules, OnlyMatchingRewardsAStreak) {
 TEST(ObjectChooser, PrefersObjectsApartAndInViewButTakesTheRestInTheEnd) {
     const support::Harness harness;
     const auto named = [](const std::string& name, Point corner) {
-        return ObjectChooser::Candidate{XmlElement::parse("<" + name + "/>", name), {corner.x, corner.y, 40, 40}};
+        return ObjectChooser::Candidate{XmlElement::parse("<" + name + "/>", name),
+                                        {corner.x, corner.y, 40, 40}};
     };
-    const std::vector candidates{named("near", {100, 100}),  named("near", {179, 100}), named("far", {400, 704}),
-                                 named("out", {100, 705}),   named("out", {-21, 300}),  named("out", {581, 300}),
+    const std::vector candidates{named("near", {100, 100}), named("near", {179, 100}),
+                                 named("far", {400, 704}),  named("out", {100, 705}),
+                                 named("out", {-21, 300}),  named("out", {581, 300}),
                                  named("out", {400, -21})};
     for (int round = 0; round < 20; ++round) {
         ObjectChooser chooser(candidates, 70);
