@@ -59,9 +59,7 @@ Tween SceneObject::flare() {
 
 double SceneObject::distanceTo(Point scenePoint) const {
     const Rect area = myBitmap->localBounds().translated(position());
-    const Point nearest{std::clamp(scenePoint.x, area.x, area.right()),
-                        std::clamp(scenePoint.y, area.y, area.bottom())};
-    return (scenePoint - nearest).length();
+    return (scenePoint - area.nearestPoint(scenePoint)).length();
 }
 
 } // namespace games

@@ -102,7 +102,7 @@ TextField& ClueFace::addText(std::string text, const TextFormat& format) {
 
 void ClueFace::drawOutline(unsigned blockSize) {
     const Rect area = body().inflated(-outlineInset, -outlineInset);
-    const Ref<Picture> fitted = fittedBitmap(pictureOf(myData), area.size())->picture();
+    const Ref<Picture> fitted = fittedBitmap(withoutShadow(pictureOf(myData)), area.size())->picture();
     if (!fitted)
         return;
     const auto blocks = add<Mosaic>(MosaicSettings{.pixelSize = blockSize, .pixelOffset = 1, .darken = true});

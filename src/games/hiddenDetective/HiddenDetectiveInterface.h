@@ -15,7 +15,7 @@ namespace games {
 class ParticleHint;
 
 /// The game element "hiddenDetective": a scene in which three objects are found, one at a time. It makes and
-/// registers the card row, "hiddenDetectiveItemList". docs/games.md gives the attributes of both.
+/// registers the card row, "hiddenDetectiveItemList". docs/search-games.md gives the attributes of both.
 class HiddenDetectiveInterface : public LevelElement {
 public:
     HiddenDetectiveInterface();

@@ -91,6 +91,8 @@ void HiddenObjectDisplayItem::addName(TextFormat format) {
 
 void HiddenObjectDisplayItem::addPicture() {
     Ref<Picture> picture = listPicture(myData);
+    if (itemStyle == ListStyle::Shape)
+        picture = withoutShadow(picture);
     if (picture && GameState::vars().challengeMode.isTrue())
         picture = turnedAtRandom(picture);
     myBitmap = content->addChild(fittedBitmap(picture, innerSize));

@@ -28,6 +28,8 @@ constexpr TimeRate lastRate{.seconds = 1, .points = 10};
 constexpr int framesAfterPoints = 29;
 constexpr double levelEndMs = 2000;
 constexpr double popupSize = 20;
+/// A pop-up for a point outside it would be cut off.
+constexpr Rect popupArea{30, 45, 520, 770};
 constexpr Size defaultMessageArea{600, 815};
 
 bool isCasual() {
@@ -154,11 +156,12 @@ void HiddenObjectInterface::tick() {
 void HiddenObjectInterface::mouseClick(Point stagePoint) {
     if (phase != Phase::Finding)
         return nextLevel2();
+    const Point popupPoint = popupArea.nearestPoint(globalToLocal(stagePoint));
     const double reach = tapTolerance / (zoom ? zoom->currentZoom() : 1);
     if (HiddenObjectItem* item = sceneLayer->activeItemNear(sceneLayer->globalToLocal(stagePoint), reach))
-        itemFound(*item, globalToLocal(stagePoint));
+        itemFound(*item, popupPoint);
     else
-        missed(globalToLocal(stagePoint));
+        missed(popupPoint);
 }
 
 void HiddenObjectInterface::missed(Point at) {
@@ -275,15 +278,22 @@ void HiddenObjectInterface::nextLevel() {
     ActionManager::doAction("externalAPICall,checkLevelAds");
     ActionManager::doAction("externalAPICall,awardAchievement,level{currentLevel}completed");
 
-    const bool racedClock = clock.countsDown() && (rounds->mode == FindMode::Standard || rounds->mode == FindMode::Train);
-    const Size area{myData.number("width", defaultMessageArea.width), myData.number("height", defaultMessageArea.height)};
-    popups->showMessage(racedClock ? "Time's Up!" : "Good Job!", Rect::of(area).center());
+    showEndMessage();
     for (const auto& item : sceneLayer->currentItems())
         item->colorItem();
     afterMs(level(), levelEndMs, [this] {
         phase = Phase::ContinueWait;
         list->showContinue();
     });
+}
+
+void HiddenObjectInterface::showEndMessage() {
+    const bool racesClock =
+        clock.countsDown() && (rounds->mode == FindMode::Standard || rounds->mode == FindMode::Train);
+    const bool beatClock = clock.levelPassed && GameState::vars().timeLeft > 0;
+    const Size area{myData.number("width", defaultMessageArea.width),
+                    myData.number("height", defaultMessageArea.height)};
+    popups->showMessage(racesClock && !beatClock ? "Time's Up!" : "Good Job!", Rect::of(area).center());
 }
 
 void HiddenObjectInterface::nextLevel2() {

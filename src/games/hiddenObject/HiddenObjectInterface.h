@@ -10,7 +10,7 @@
 namespace games {
 
 /// The game element "hiddenObject": a scene in which listed objects are found against the clock. It makes and
-/// registers the list, "itemList". docs/games.md gives the attributes of both.
+/// registers the list, "itemList". docs/search-games.md gives the attributes of both.
 class HiddenObjectInterface : public LevelElement {
 public:
     HiddenObjectInterface();
@@ -48,6 +48,7 @@ private:
     void awardBonusPoints();
     /// Ends the level, once. `nextLevel2` leaves it.
     void nextLevel();
+    void showEndMessage();
     void nextLevel2();
 
     platform::Ref<SceneLayer<HiddenObjectItem>> sceneLayer = add<SceneLayer<HiddenObjectItem>>();

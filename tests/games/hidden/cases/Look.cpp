@@ -1,11 +1,11 @@
-#include "support/Searcher.h"
+#include "games/hidden/support/Searcher.h"
 #include "games/hiddenDetective/HiddenDetectiveClueCard.h"
 #include "games/hiddenDetective/HiddenDetectiveInterface.h"
 #include <gtest/gtest.h>
 using namespace support; using namespace platform; using namespace games;
 #define SHOT(n) (p.harness.advanceFrames(2), p.harness.savePng(std::string("/tmp/hidden/") + n + ".png"))
 TEST(Look, Object) {
-    Searcher p(Searcher::Game::HiddenObject);
+    Searcher p({.app="hidden-object"});
     SHOT("a0"); p.choose({"help"}); SHOT("a1"); p.choose({"back","Play"}); SHOT("a2"); p.choose({"Classic"}); SHOT("a3");
     p.choose({"Earn Them"}); SHOT("a4"); p.choose({"Story"}); SHOT("a5"); p.choose({"Options"}); SHOT("a6");
     p.play("interface_story", 1); SHOT("a7"); p.choose({"Search"});
@@ -21,7 +21,7 @@ TEST(Look, Object) {
     p.choose({"pause"}); SHOT("c7");
 }
 TEST(Look, Detective) {
-    Searcher p(Searcher::Game::Detective);
+    Searcher p({.app="hidden-detective"});
     p.choose({"help"}); SHOT("d0"); p.choose({"back","Play"}); SHOT("d1"); p.choose({"Glass"}); SHOT("d2");
     p.play("detective", 0); p.harness.advanceMs(600); SHOT("d3");
     p.harness.press({300,600}); p.harness.advanceMs(600); SHOT("e0"); p.harness.release({300,600}); p.miss(); p.findOne(); p.harness.advanceMs(1500); SHOT("e1");

@@ -1,14 +1,11 @@
-#include "support/Searcher.h"
+#include "games/hidden/support/Searcher.h"
 
 #include "framework/SceneTextEffect.h"
 #include "framework/core/AssetLibrary.h"
+#include "framework/menu/MenuItemBase.h"
 #include "framework/playerUnique/DataXML.h"
 #include "framework/playerUnique/GameData.h"
-#include "framework/playerUnique/GameModule.h"
-#include "games/hiddenDetective/HiddenDetectiveGame.h"
-#include "games/hiddenObject/HiddenObjectGame.h"
-#include "platform/base/Error.h"
-#include "platform/modules/GameLibraries.h"
+#include "games/common/SceneLayer.h"
 
 #include <fmt/core.h>
 
@@ -20,49 +17,28 @@ using namespace framework;
 using namespace games;
 using namespace platform;
 
-namespace {
-
-HarnessOptions withApp(HarnessOptions options, Searcher::Game game) {
-    options.app = game == Searcher::Game::HiddenObject ? "hidden-object" : "hidden-detective";
-    return options;
-}
-
-template <class Game>
-void offer(const std::string& code) {
-    GameLibraries::current().add(code, [](ClassRegistry& classes) { defineGameModule<Game>(classes); });
-}
-
-} // namespace
-
 std::string sceneItem(const std::string& name, Point corner, const std::string& type,
                       const std::string& attributes) {
     return fmt::format(R"(<item name="{}" source="square" x="{}" y="{}" type="{}" {}/>)", name, corner.x,
                        corner.y, type, attributes);
 }
 
-Searcher::Searcher(Game game, HarnessOptions options) : harness(withApp(std::move(options), game)) {
-    offer<HiddenObjectGame>("hiddenObject");
-    offer<HiddenDetectiveGame>("hiddenDetective");
-    host.start("game.qfm");
-}
-
 void Searcher::choose(const std::vector<std::string>& buttons) {
     for (const std::string& name : buttons) {
         harness.advanceFrames();
-        const auto nodes = all<Node>();
+        const auto nodes = all<MenuItemBase>();
         const auto button = std::ranges::find_if(
-            nodes, [&](const Ref<Node>& node) { return node->name() == name && isShowing(*node); });
+            nodes, [&](const auto& node) { return node->name() == name && isShowing(*node); });
         if (button == nodes.end())
             throw Error(fmt::format("the menu {} shows no {}", host.menu(), name));
         harness.tap(**button);
     }
-    harness.advanceFrames();
+    settle();
 }
 
 void Searcher::play(const std::string& menu, int level) {
     host.doAction(fmt::format("newGame;showSceneNum,{},{}", level, menu));
-    if (!host.awaitMenu(menu))
-        throw Error("the menu " + menu + " does not show");
+    settle();
 }
 
 void Searcher::useScene(const std::string& items, const std::string& levelAttributes) {
@@ -127,10 +103,6 @@ std::vector<std::string> Searcher::popups() const {
             texts.push_back(popup->text);
     }
     return texts;
-}
-
-bool Searcher::await(const std::string& variable) {
-    return harness.runUntil([&] { return isTrue(variable); });
 }
 
 bool Searcher::isTicking() const {

@@ -1,20 +1,16 @@
 #pragma once
 
 #include "games/common/SceneObject.h"
-#include "platform/base/XmlElement.h"
-#include "support/StandInHost.h"
+#include "games/support/PlayedGame.h"
 
 namespace support {
 
-/// A player of one of the two baked games in which objects are searched for. The game's code is linked in, so
-/// that its nodes can be told by their types.
-class Searcher {
+/// A player of one of the two baked games in which objects are searched for.
+class Searcher : public PlayedGame {
 public:
-    enum class Game { HiddenObject, Detective };
     using Objects = std::vector<platform::Ref<games::SceneObject>>;
 
-    /// Runs up to the title.
-    explicit Searcher(Game game, HarnessOptions options = {});
+    using PlayedGame::PlayedGame;
 
     /// Taps the showing button of each name in turn.
     void choose(const std::vector<std::string>& buttons);
@@ -32,10 +28,6 @@ public:
     Objects sought() const;
     /// Throws when there is none.
     games::SceneObject& object(const std::string& name) const;
-    template <class T>
-    std::vector<platform::Ref<T>> all() const {
-        return findAll<T>(harness.stage());
-    }
 
     /// Taps the first object that is sought. Throws when there is none.
     void findOne();
@@ -45,14 +37,8 @@ public:
 
     /// The pop-up texts on show, bottom first.
     std::vector<std::string> popups() const;
-    bool isTrue(const std::string& variable) const { return host.text(variable) == "true"; }
-    /// Runs until the variable is "true".
-    bool await(const std::string& variable);
     /// Whether the clock's warning is sounding.
     bool isTicking() const;
-
-    Harness harness;
-    StandInHost host{harness};
 };
 
 /// An item for `Searcher::useScene`.
