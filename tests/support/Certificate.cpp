@@ -6,8 +6,10 @@
 namespace support {
 
 Certificate::Certificate() {
-    const std::string command = "openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes -subj /CN=test "
-                                "-addext subjectAltName=IP:127.0.0.1 -keyout '" + keyFile() + "' -out '" + file() + "' 2>/dev/null";
+    const std::string command =
+        "openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes -subj /CN=test "
+        "-addext subjectAltName=IP:127.0.0.1 -keyout '" +
+        keyFile() + "' -out '" + file() + "' 2>/dev/null";
     if (std::system(command.c_str()) != 0)
         throw std::runtime_error("openssl cannot make a certificate");
 }

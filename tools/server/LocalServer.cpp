@@ -38,7 +38,8 @@ void reuseAddressOnly(socket_t socket) {
 std::unique_ptr<httplib::Server> serverFor(const std::optional<Identity>& identity) {
     if (!identity)
         return std::make_unique<httplib::Server>();
-    auto secure = std::make_unique<httplib::SSLServer>(identity->certificateFile.c_str(), identity->keyFile.c_str());
+    auto secure =
+        std::make_unique<httplib::SSLServer>(identity->certificateFile.c_str(), identity->keyFile.c_str());
     if (!secure->is_valid())
         throw FileError(identity->certificateFile, "not a certificate that belongs to the key");
     return secure;
@@ -47,7 +48,8 @@ std::unique_ptr<httplib::Server> serverFor(const std::optional<Identity>& identi
 } // namespace
 
 struct LocalServer::Listener {
-    Listener(Routes table, Observer onCall, const std::optional<Identity>& identity) : routes(std::move(table)), observer(std::move(onCall)), secure(identity), http(serverFor(identity)) {
+    Listener(Routes table, Observer onCall, const std::optional<Identity>& identity)
+        : routes(std::move(table)), observer(std::move(onCall)), secure(identity), http(serverFor(identity)) {
         const auto handler = [this](const httplib::Request& request, httplib::Response& response) {
             answer(request, response);
         };
@@ -84,9 +86,9 @@ struct LocalServer::Listener {
     }
 
     void start(int port) {
-        const int bound = port == anyFreePort                 ? http->bind_to_any_port(loopback)
+        const int bound = port == anyFreePort                  ? http->bind_to_any_port(loopback)
                           : http->bind_to_port(loopback, port) ? port
-                                                              : -1;
+                                                               : -1;
         if (bound < 0)
             throw Error("cannot listen at " + originOf(port));
         origin = secure ? replaceFirst(originOf(bound), "http", "https") : originOf(bound);

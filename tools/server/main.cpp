@@ -46,8 +46,10 @@ int main(int argumentCount, char** arguments) try {
         .add_option("--daily-levels", sources.dailyLevels, "Holds a folder of daily-level files for each key")
         ->check(CLI::ExistingDirectory);
     Identity identity;
-    auto* certificate = parser.add_option("--certificate", identity.certificateFile, "Speak HTTPS, with this PEM file");
-    certificate->needs(parser.add_option("--key", identity.keyFile, "The certificate's key")->needs(certificate));
+    auto* certificate =
+        parser.add_option("--certificate", identity.certificateFile, "Speak HTTPS, with this PEM file");
+    certificate->needs(
+        parser.add_option("--key", identity.keyFile, "The certificate's key")->needs(certificate));
     CLI11_PARSE(parser, argumentCount, arguments);
     serveUntilStopped(sources, port, *certificate ? std::optional(identity) : std::nullopt);
     return EXIT_SUCCESS;

@@ -22,7 +22,8 @@ bool isCasual() {
 }
 
 void clearMenuFlags() {
-    for (const char* flag : {"showNextLevel", "showNextItem", "showingBonusSequence", "answeringBonusSequence"})
+    for (const char* flag :
+         {"showNextLevel", "showNextItem", "showingBonusSequence", "answeringBonusSequence"})
         GameState::set(flag, "false");
 }
 

@@ -20,7 +20,8 @@ SceneZoom::SceneZoom(const Ref<Node>& scene) : zoomed(add<Container>()) {
     view->fillRect(sceneArea, black);
     setMask(view);
 
-    zoomGesture.connect(*this, [this](const GestureEvent& pinch) { zoomBy((pinch.scaleX + pinch.scaleY) / 2); });
+    zoomGesture.connect(*this,
+                        [this](const GestureEvent& pinch) { zoomBy((pinch.scaleX + pinch.scaleY) / 2); });
     panGesture.connect(*this, [this](const GestureEvent& pan) {
         panBy(globalToLocal(pan.position + pan.offset) - globalToLocal(pan.position));
     });
@@ -35,8 +36,8 @@ void SceneZoom::panBy(Point offset) {
     const Point center = sceneArea.center();
     const Point overhang = center * (currentZoom() - 1);
     const Point shift = zoomed->position() + offset - center;
-    zoomed->setPosition(
-        center + Point{std::clamp(shift.x, -overhang.x, overhang.x), std::clamp(shift.y, -overhang.y, overhang.y)});
+    zoomed->setPosition(center + Point{std::clamp(shift.x, -overhang.x, overhang.x),
+                                       std::clamp(shift.y, -overhang.y, overhang.y)});
 }
 
 } // namespace games

@@ -14,7 +14,8 @@ using namespace support;
 /// Does what no sensible player would. Any crash, leak, uncaught error or dead end fails the test.
 class Monkey : public Visitor {
 public:
-    explicit Monkey(std::uint64_t seed) : Visitor({.app = "collection", .settings = {{"spl", "false"}}, .seed = seed}) {}
+    explicit Monkey(std::uint64_t seed)
+        : Visitor({.app = "collection", .settings = {{"spl", "false"}}, .seed = seed}) {}
 
     void fidget() {
         const std::pair<int, std::function<void()>> habits[] = {
@@ -27,9 +28,16 @@ public:
             {3, [this] { release(anywhere()); }},
             {2, [this] { pinch(anywhere(), randomBetween(0.5, 2)); }},
             {2, [this] { pan(anywhere(), anywhere() - anywhere()); }},
-            {2, [this] { key(std::array{int('1'), int('N'), keys::enter, keys::left}[randomIndex(4)]); }},
+            {2,
+             [this] {
+                 key(std::array{int('1'), int('N'), keys::enter, keys::left}[randomIndex(4)]);
+             }},
             {1, [this] { randomIndex(3) ? activate() : deactivate(); }},
-            {1, [this] { randomIndex(8) ? resizeWindow({randomBetween(0, 1) < 0.5 ? 300.0 : 400.0, 512}) : key(keys::back); }},
+            {1,
+             [this] {
+                 randomIndex(8) ? resizeWindow({randomBetween(0, 1) < 0.5 ? 300.0 : 400.0, 512})
+                                : key(keys::back);
+             }},
             {12, [this] { advanceFrames(); }},
             {6, [this] { advanceMs(randomBetween(0, 1200)); }},
             {1, [this] { screenshot(); }},

@@ -22,7 +22,10 @@ struct Sturdiness : testing::Test {
     std::string save = storage / "stores/saveStatewyrmhollow.json";
     HarnessOptions options{.app = app.path(), .storageFolder = storage.path()};
 
-    Sturdiness() { std::filesystem::copy(builtPath("apps/collection"), app.path(), std::filesystem::copy_options::recursive); }
+    Sturdiness() {
+        std::filesystem::copy(builtPath("apps/collection"), app.path(),
+                              std::filesystem::copy_options::recursive);
+    }
 
     void truncate(const std::string& name) { writeFile(app / name, readFile(app / name).substr(0, 5000)); }
 
@@ -59,20 +62,24 @@ TEST_F(Sturdiness, ADamagedSaveIsNamedAndKept) {
     writeFile(save, R"({"savedLevel":)");
     Visitor visitor(options);
     playAndSave(visitor, "hiddenObject");
-    EXPECT_THAT(visitor.takeProblems(), ElementsAre(HasSubstr("saveStatewyrmhollow.json: the store is damaged")));
+    EXPECT_THAT(visitor.takeProblems(),
+                ElementsAre(HasSubstr("saveStatewyrmhollow.json: the store is damaged")));
     EXPECT_TRUE(fileExists(save) && fileExists(save + ".damaged"));
 }
 
 TEST_F(Sturdiness, ASaveOfNonsenseLeavesEveryGamePlayable) {
     for (const char* nonsense : {"-1", "1e300", R"("x")", R"(["list"])", "2.5"}) {
-        writeFile(save, replaceAll(R"({"savedLevel":@,"savedHints":@,"currentMode":@,"highestSceneReached":@,"highestLevel":@,
-                                       "itemsToMemorizePerLevel":@,"casualMode":@,"musicOn":@})", "@", nonsense));
+        writeFile(
+            save,
+            replaceAll(
+                R"({"savedLevel":@,"savedHints":@,"currentMode":@,"highestSceneReached":@,"highestLevel":@,
+                                       "itemsToMemorizePerLevel":@,"casualMode":@,"musicOn":@})",
+                "@", nonsense));
         Visitor visitor(options);
         for (const char* game : gameNames) {
             SCOPED_TRACE(std::string(game) + " with " + nonsense);
             visitor.enter(game);
-            visitor.pressButton("Continue");
-            EXPECT_TRUE(visitor.runUntil([&] { return visitor.button("pause") != nullptr; }));
+            visitor.startLevel(game);
             visitor.leave();
         }
     }
@@ -83,7 +90,8 @@ TEST_F(Sturdiness, StorageThatCannotBeWrittenIsNamedOncePerFile) {
     Visitor visitor(options);
     playAndSave(visitor, "memory");
     playAndSave(visitor, "hiddenDetective");
-    EXPECT_THAT(visitor.takeProblems(), ElementsAre(HasSubstr("sel_name.json: "), HasSubstr("saveStatewyrmhollow.json: ")));
+    EXPECT_THAT(visitor.takeProblems(),
+                ElementsAre(HasSubstr("sel_name.json: "), HasSubstr("saveStatewyrmhollow.json: ")));
 }
 
 TEST_F(Sturdiness, ABrokenGameLeadsBackToTheLauncher) {
@@ -106,7 +114,8 @@ TEST_F(Sturdiness, BrokenPackagesLeaveTheMenusUsable) {
     visitor.enter("mahjong");
     visitor.pressButton("Continue");
     visitor.advanceMs(500);
-    EXPECT_THAT(visitor.takeProblems(), ElementsAre(HasSubstr("audioEmbed.qfm: "), HasSubstr("menuEmbed.qfm: "), HasSubstr("0.qfm: ")));
+    EXPECT_THAT(visitor.takeProblems(), ElementsAre(HasSubstr("audioEmbed.qfm: "),
+                                                    HasSubstr("menuEmbed.qfm: "), HasSubstr("0.qfm: ")));
 
     writeFile(app / "wyrmhollow/0.qfm", readFile(builtPath("apps/collection/wyrmhollow/0.qfm")));
     visitor.startLevel("mahjong");

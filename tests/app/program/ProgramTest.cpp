@@ -36,12 +36,24 @@ class Rehearsal : public Visitor {
 public:
     explicit Rehearsal(std::vector<Cue>& cues, HarnessOptions options = {.app = "collection", .seed = seed})
         : Visitor(std::move(options)), cues(cues) {
-        beforeTouch = [this](Point from, Point to) { cue(Rect{from.x, from.y, 0, 0}.inflated(16, 16), std::pair{from, to}); };
+        beforeTouch = [this](Point from, Point to) {
+            cue(Rect{from.x, from.y, 0, 0}.inflated(16, 16), std::pair{from, to});
+        };
     }
 
     void cue(const Rect& focus, std::optional<std::pair<Point, Point>> touch = {}) {
         const Ref<Picture> shot = screenshot();
         cues.push_back({{{shot->pixels().begin(), shot->pixels().end()}}, focus, touch});
+    }
+
+    void cueScore() {
+        const auto fields = textFields();
+        const auto showsScore = [this](const Ref<TextField>& field) {
+            return field->text().ends_with(variable("score"));
+        };
+        const auto field = std::find_if(fields.rbegin(), fields.rend(), showsScore);
+        ASSERT_NE(field, fields.rend());
+        cue((*field)->globalBounds());
     }
 
 private:
@@ -54,7 +66,8 @@ struct Program : testing::Test {
     std::vector<Cue> cues;
 
     Process start(const std::string& app, std::vector<std::string> options = {}) {
-        options.insert(options.end(), {"--app", joinPath(builtPath("apps"), app), "--storage", storage.path(), "--seed", std::to_string(seed)});
+        options.insert(options.end(), {"--app", joinPath(builtPath("apps"), app), "--storage", storage.path(),
+                                       "--seed", std::to_string(seed)});
         return Process(commandFor(options), display.environment());
     }
 
@@ -66,7 +79,8 @@ struct Program : testing::Test {
                 const View view = display.look();
                 return view.difference(cue.view) < liveliness && view.difference(cue.view, cue.focus) < 0.002;
             };
-            ASSERT_TRUE(eventually(isOnShow)) << "cue " << &cue - cues.data() << " never showed\n" << program.output();
+            ASSERT_TRUE(eventually(isOnShow)) << "cue " << &cue - cues.data() << " never showed\n"
+                                              << program.output();
             if (cue.touch)
                 display.drag(cue.touch->first, cue.touch->second);
         }
@@ -86,7 +100,7 @@ TEST_P(EachGame, IsPlayedFromTheLauncherAndBackByRealClicks) {
         visitor.enter(GetParam());
         visitor.startLevel(GetParam());
         visitor.scorePoint(GetParam());
-        visitor.cue(visitor.findText(visitor.variable("score"))->globalBounds());
+        visitor.cueScore();
         visitor.leave();
         visitor.pressButton("btn_quit");
     }
@@ -95,7 +109,8 @@ TEST_P(EachGame, IsPlayedFromTheLauncherAndBackByRealClicks) {
     expectCleanExit(program);
 }
 
-INSTANTIATE_TEST_SUITE_P(, EachGame, testing::ValuesIn(gameNames), [](const auto& game) { return game.param; });
+INSTANTIATE_TEST_SUITE_P(, EachGame, testing::ValuesIn(gameNames),
+                         [](const auto& game) { return game.param; });
 
 TEST_F(Program, SavesWhenItIsTerminated) {
     {
@@ -125,7 +140,8 @@ TEST_F(Program, TheStorefrontTalksToTheLocalServer) {
     ASSERT_NO_FATAL_FAILURE(perform(program));
 
     const auto hasPlayed = [](const server::Call& call) { return call.field("stat") == "8"; };
-    EXPECT_TRUE(eventually([&] { return std::ranges::any_of(server.calls("/gamedata/api/logStat"), hasPlayed); }));
+    EXPECT_TRUE(
+        eventually([&] { return std::ranges::any_of(server.calls("/gamedata/api/logStat"), hasPlayed); }));
     for (const char* path : {"/dso/", "/gamedata/api/logInstall"})
         EXPECT_FALSE(server.calls(path).empty()) << path;
     program.signal(SIGINT);
@@ -144,7 +160,9 @@ TEST_F(Program, SaysWhyItCannotStart) {
         {{"--seed", "many"}, {}, "Usage"},
         {{"--app", storage.path()}, {}, "application.xml: No such file"},
         {{"--app", broken.path()}, {}, "application.xml: malformed XML"},
-        {{"--storage", storage.path(), "--device", broken / "application.xml"}, display.environment(), "must be a JSON object"},
+        {{"--storage", storage.path(), "--device", broken / "application.xml"},
+         display.environment(),
+         "must be a JSON object"},
         {{}, {"DISPLAY=", "WAYLAND_DISPLAY=none"}, "there is no display"},
     };
     for (const auto& [options, environment, reason] : cases) {

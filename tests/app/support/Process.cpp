@@ -25,7 +25,8 @@ Process::Process(std::vector<std::string> command, std::vector<std::string> envi
 
     posix_spawn_file_actions_t files;
     posix_spawn_file_actions_init(&files);
-    posix_spawn_file_actions_addopen(&files, STDOUT_FILENO, (folder / "output").c_str(), O_WRONLY | O_CREAT, 0600);
+    posix_spawn_file_actions_addopen(&files, STDOUT_FILENO, (folder / "output").c_str(), O_WRONLY | O_CREAT,
+                                     0600);
     posix_spawn_file_actions_adddup2(&files, STDOUT_FILENO, STDERR_FILENO);
     const int failure = posix_spawnp(&id, words.front(), &files, nullptr, words.data(), environ);
     posix_spawn_file_actions_destroy(&files);

@@ -21,7 +21,9 @@ constexpr int margin = 40;
 
 bool looksDifferent(Argb a, Argb b) {
     constexpr int noticeable = 24;
-    const auto differs = [&](Channel channel) { return std::abs(int(channelOf(a, channel)) - int(channelOf(b, channel))) > noticeable; };
+    const auto differs = [&](Channel channel) {
+        return std::abs(int(channelOf(a, channel)) - int(channelOf(b, channel))) > noticeable;
+    };
     return a != b && (differs(Channel::Red) || differs(Channel::Green) || differs(Channel::Blue));
 }
 
@@ -41,8 +43,11 @@ double View::difference(const View& other, const Rect& area) const {
 }
 
 VirtualDisplay::VirtualDisplay()
-    : server({"sh", "-c", fmt::format("exec Xvfb -displayfd 1 -nolisten tcp -nocursor -noreset -fbdir \"$0\" -screen 0 {}x{}x24 2>/dev/null",
-                                      width, windowHeight + 2 * margin), folder.path()}) {
+    : server({"sh", "-c",
+              fmt::format("exec Xvfb -displayfd 1 -nolisten tcp -nocursor -noreset -fbdir \"$0\" -screen 0 "
+                          "{}x{}x24 2>/dev/null",
+                          width, windowHeight + 2 * margin),
+              folder.path()}) {
     if (!eventually([this] { return server.output().ends_with('\n'); }))
         throw Error("Xvfb does not start");
     number = trim(server.output());
@@ -58,12 +63,15 @@ View VirtualDisplay::look() const {
     const Bytes screen = readFile(folder / "Xvfb_screen0");
     View view{std::vector<Argb>(width * windowHeight)};
     const std::size_t rowBytes = width * sizeof(Argb);
-    std::memcpy(view.pixels.data(), screen.data() + screen.size() - (windowHeight + margin) * rowBytes, windowHeight * rowBytes);
+    std::memcpy(view.pixels.data(), screen.data() + screen.size() - (windowHeight + margin) * rowBytes,
+                windowHeight * rowBytes);
     return view;
 }
 
 void VirtualDisplay::drag(Point from, Point to) const {
-    const auto moveTo = [](Point point) { return fmt::format("mousemove {} {}", toInt(point.x), toInt(point.y) + margin); };
+    const auto moveTo = [](Point point) {
+        return fmt::format("mousemove {} {}", toInt(point.x), toInt(point.y) + margin);
+    };
     const std::string between = from == to ? "" : "sleep 0.3 " + moveTo(to) + " sleep 0.3 ";
     run(split(moveTo(from) + " mousedown 1 " + between + "mouseup 1", " "));
 }

@@ -25,7 +25,8 @@ Visitor::Visitor(HarnessOptions options) : WrapperHarness(std::move(options)) {
 
 Ref<ModuleLoader> Visitor::gameLoader() const {
     for (const Ref<Node>& child : stage().children()) {
-        if (auto loader = std::dynamic_pointer_cast<qfgamewrapper::LocalLoader>(child); loader && loader->domain())
+        if (auto loader = std::dynamic_pointer_cast<qfgamewrapper::LocalLoader>(child);
+            loader && loader->domain())
             return loader;
     }
     return nullptr;
@@ -72,7 +73,9 @@ void Visitor::enter(const std::string& game) {
 
 void Visitor::startLevel(const std::string& game) {
     pressButton("Continue");
-    await("a level", [this] { return button("pause") != nullptr; });
+    await("a level", [this] { return button("pause") || button("Search"); });
+    if (button("Search"))
+        pressButton("Search");
     advanceMs(settlingMs);
     if (game == "memory") {
         pressButton("Ready!");
@@ -97,7 +100,8 @@ void Visitor::makeRightMove(const std::string& game) {
         touch(spot->correctItem->globalBounds().center(), spot->parent()->localToGlobal(spot->center()));
     } else {
         const auto objects = findAll<games::SceneObject>(stage());
-        if (const auto sought = std::ranges::find_if(objects, [](const auto& each) { return each->active; }); sought != objects.end())
+        if (const auto sought = std::ranges::find_if(objects, [](const auto& each) { return each->active; });
+            sought != objects.end())
             touch((*sought)->globalBounds().center());
     }
 }
@@ -111,8 +115,10 @@ void Visitor::scorePoint(const std::string& game) {
 
 void Visitor::returnToTitle() {
     constexpr int deepestMenu = 8;
-    constexpr std::array waysOut{"Menu", "back", "pause"};
-    const auto wayOut = [&] { return std::ranges::find_if(waysOut, [this](const char* name) { return button(name) != nullptr; }); };
+    constexpr std::array waysOut{"Menu", "back", "pause", "Search"};
+    const auto wayOut = [&] {
+        return std::ranges::find_if(waysOut, [this](const char* name) { return button(name) != nullptr; });
+    };
 
     for (int step = 0; step < deepestMenu; ++step) {
         await("the scene", [this] { return variable("loadingNextLevel") != "true"; });
@@ -122,6 +128,14 @@ void Visitor::returnToTitle() {
         pressButton(*wayOut());
     }
     throw Error("the menu " + variable("currentMenuName") + " cannot be left");
+}
+
+void Visitor::forgetRecords() {
+    sounds.clear();
+    requests.clear();
+    extensionCalls.clear();
+    traceLines.clear();
+    debugLog.clear();
 }
 
 void Visitor::leave() {

@@ -36,6 +36,9 @@ public:
     /// A tap when both points are the same.
     void touch(platform::Point from, platform::Point to);
 
+    /// Empties the harness's records, which would otherwise grow with every trip.
+    void forgetRecords();
+
     bool isInGame() const { return gameLoader() != nullptr; }
     /// Empty outside a game.
     std::string variable(const std::string& name) const;

@@ -25,12 +25,12 @@ TEST(ServedAdverts, FillBothSlotsAndThePublishersPopup) {
 
     const auto menus = harness.stage().add<MenuScreenManager>();
     menus->setXML(XmlElement::parse(R"(<qfGame><menu id="root"><item type="cpmstar" poolID="1"/>
-                                       <item type="cpmstar2" contentSpotId="a" x="300"/></menu></qfGame>)", "menus"));
+                                       <item type="cpmstar2" contentSpotId="a" x="300"/></menu></qfGame>)",
+                                    "menus"));
     menus->renderMenu("root");
     const auto ads = ExternalQRVAdsAPI::create(&harness.stage(), "7");
     EXPECT_TRUE(harness.runUntil([&] { return ads->status() == "Ready" && requestsUnderWay() == 0; }));
     ads->showAdPopup();
-    harness.advanceMs(3100); harness.savePng("/tmp/fx/ads.png"); ads->showAdPopup("90x90",0); harness.advanceMs(100); harness.savePng("/tmp/fx/ads2.png"); ads->showAdPopup();
     EXPECT_EQ(std::ranges::count(harness.texts(), "Tap to find out more"), 3);
 }
 

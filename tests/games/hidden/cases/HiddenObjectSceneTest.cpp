@@ -73,7 +73,8 @@ TEST_F(HiddenObjectScene, GroupsAreSearchedOneAtATimeUntilAllInPlayIsFound) {
 }
 
 TEST_F(HiddenObjectScene, ATapFindsTheNearestObjectWithinThirtyPixelsOfTheScreen) {
-    useScene(sceneItem("Under", {100, 100}) + sceneItem("Over", {120, 100}) + sceneItem("Middle", {280, 390}));
+    useScene(sceneItem("Under", {100, 100}) + sceneItem("Over", {120, 100}) +
+             sceneItem("Middle", {280, 390}));
     play("interface_word");
     harness.tap({130, 120});
     EXPECT_THAT(namesOf(sought()), UnorderedElementsAre("Under", "Middle"));
