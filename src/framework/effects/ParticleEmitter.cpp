@@ -57,7 +57,8 @@ void ParticleEmitter::update(ParticleEngine& engine) {
 }
 
 void ParticleEmitter::spawn(ParticleEngine& engine) const {
-    const Point speed{spreadAround(spawnSpeedX, spawnSpeedXRandom), spreadAround(spawnSpeedY, spawnSpeedYRandom)};
+    const Point speed{spreadAround(spawnSpeedX, spawnSpeedXRandom),
+                      spreadAround(spawnSpeedY, spawnSpeedYRandom)};
     const Point position = spawnAreaPosition + randomOffset();
     const int life = toInt(mix(minLife, maxLife, randomUnit()));
     engine.addParticle(position.x, position.y, speed.x, speed.y, life, particleStyle.nextParticle());

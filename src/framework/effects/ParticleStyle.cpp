@@ -15,7 +15,8 @@ Rgb colorOfVariation(Rgb from, Rgb to, unsigned variation) {
     constexpr unsigned count = ParticleStyle::variations;
     Rgb color = 0;
     for (const Channel channel : {Channel::Red, Channel::Green, Channel::Blue}) {
-        const unsigned sum = channelOf(from, channel) * (count - variation) + channelOf(to, channel) * variation;
+        const unsigned sum =
+            channelOf(from, channel) * (count - variation) + channelOf(to, channel) * variation;
         color |= sum / count << static_cast<int>(channel);
     }
     return color;

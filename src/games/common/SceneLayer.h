@@ -13,7 +13,8 @@ enum class SceneBuild { AtOnce, OneByOne };
 
 /// What `disableSceneBuildAnimation` asks for.
 inline SceneBuild configuredSceneBuild() {
-    return framework::GameState::isTrue("disableSceneBuildAnimation") ? SceneBuild::AtOnce : SceneBuild::OneByOne;
+    return framework::GameState::isTrue("disableSceneBuildAnimation") ? SceneBuild::AtOnce
+                                                                      : SceneBuild::OneByOne;
 }
 
 /// The objects of a scene, each an `Item`: a kind of `SceneObject`. It takes their input as a whole.

@@ -4,7 +4,18 @@
 
 namespace games {
 
-enum class ClueType : unsigned { OUTLINE, WORD, LOCATION, SIZE, COLOR, OUTLINE2, PICTURE, HINT, PART_WORD, JUMBLE };
+enum class ClueType : unsigned {
+    OUTLINE,
+    WORD,
+    LOCATION,
+    SIZE,
+    COLOR,
+    OUTLINE2,
+    PICTURE,
+    HINT,
+    PART_WORD,
+    JUMBLE
+};
 
 /// What one card tells of an object.
 struct Clue {

@@ -146,7 +146,11 @@ void ClueFace::drawRegion() {
 void ClueFace::drawSize() {
     const Rect area = areaOf(myData);
     const double side = std::sqrt(area.width * area.height);
-    centerOn(addText(side > bigSide ? "Big" : side < smallSide ? "Small" : "Medium", cardFormat), size.height / 2);
+    centerOn(addText(side > bigSide     ? "Big"
+                     : side < smallSide ? "Small"
+                                        : "Medium",
+                     cardFormat),
+             size.height / 2);
 }
 
 void ClueFace::drawColors() {
@@ -178,7 +182,8 @@ void ClueFace::drawLetters(const std::vector<std::string>& letters, std::size_t 
             lines.back() += letter;
     }
     const std::string text = join(lines, "\n");
-    const TextFormat format{GameState::text("font3"), lettersSize, black, true, TextAlign::Center, tightLeading};
+    const TextFormat format{GameState::text("font3"), lettersSize, black, true,
+                            TextAlign::Center,        tightLeading};
     centerOn(addText(text, shrunkToFit(text, format, body().size())), body().center().y);
 }
 

@@ -26,7 +26,8 @@ void Eraser::bringUp() {
 
 void Eraser::moveTo(Point pointer) {
     const std::optional<Point> before = std::exchange(previousPointer, pointer);
-    if (before && std::abs(pointer.x - before->x) <= stillness && std::abs(pointer.y - before->y) <= stillness)
+    if (before && std::abs(pointer.x - before->x) <= stillness &&
+        std::abs(pointer.y - before->y) <= stillness)
         return;
     Shape& circle = lemonMask->add<Shape>()->fillCircle(pointer, lemonRadius, black);
     delayedCall(circle, circleSeconds, [&circle] { circle.removeFromParent(); });

@@ -113,7 +113,8 @@ void HiddenDetectiveDisplay::flipRemainingCards() {
     for (double points = unusedCardPoints; activeItem < itemList.size(); points += unusedCardPoints) {
         itemList[activeItem]->deactivateCard();
         seconds += betweenUnusedCards;
-        delayedCall(settlement, seconds, [this, index = activeItem++, points] { scoreUnusedCard(index, points); });
+        delayedCall(settlement, seconds,
+                    [this, index = activeItem++, points] { scoreUnusedCard(index, points); });
     }
     settleAfter(seconds + afterUnusedCards);
 }

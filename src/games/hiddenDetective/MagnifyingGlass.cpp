@@ -48,7 +48,8 @@ Ref<Node> MagnifyingGlass::makeBand() {
     const auto picture = AssetLibrary::getBitmap(pictureName);
     const Size glassSize = picture ? picture->size() : Size{};
     const auto band = make<Shape>();
-    band->fillRect(Rect{0, -glassSize.height, SCENE_WIDTH, glassSize.height}.inflated(glassSize.width, 0), black);
+    band->fillRect(Rect{0, -glassSize.height, SCENE_WIDTH, glassSize.height}.inflated(glassSize.width, 0),
+                   black);
     band->setPointerEnabled(false);
     return band;
 }

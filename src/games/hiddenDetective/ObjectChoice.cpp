@@ -25,7 +25,8 @@ void sortByLengthAndLuck(HiddenDetectiveItems& items) {
 
 } // namespace
 
-HiddenDetectiveItems selectActiveItems(HiddenDetectiveItems candidates, Variant variant, const Tutorial& tutorial) {
+HiddenDetectiveItems selectActiveItems(HiddenDetectiveItems candidates, Variant variant,
+                                       const Tutorial& tutorial) {
     if (variant == Variant::Words)
         sortByLengthAndLuck(candidates);
     else

@@ -29,9 +29,9 @@ void Tutorial::toolCameUp() {
 
 void Tutorial::toolReleased() {
     if (isLearningTool())
-        showTwoLines("* Tap where you discovered the hidden item, OR", variant == Variant::Glass
-                                                                           ? "* Tap and hold to search again"
-                                                                           : "* Tap and drag to search again");
+        showTwoLines("* Tap where you discovered the hidden item, OR",
+                     variant == Variant::Glass ? "* Tap and hold to search again"
+                                               : "* Tap and drag to search again");
 }
 
 void Tutorial::cardTurned(ClueType type) {

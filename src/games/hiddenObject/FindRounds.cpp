@@ -94,7 +94,8 @@ void FindRounds::startBonusRound(std::string_view itemStyle) {
 }
 
 double FindRounds::pointsFor(const HiddenObjectItem& item) const {
-    const double points = item.myData.number("points", roundHalfUp(basePoints * scoreMult / pointsStep) * pointsStep);
+    const double points =
+        item.myData.number("points", roundHalfUp(basePoints * scoreMult / pointsStep) * pointsStep);
     return GameState::vars().challengeMode.isTrue() ? points * challengeFactor : points;
 }
 

@@ -39,7 +39,8 @@ ListStyle styleOfEntry(std::string_view listStyle, std::size_t index) {
 
 TextFormat nameFormat(const XmlElement& item) {
     const auto text = [&](const char* name) { return Utility::replaceText(item.attribute(name)); };
-    TextFormat format{.font = text("font"), .color = parseColor(text("color")), .align = parseTextAlign(text("align"))};
+    TextFormat format{
+        .font = text("font"), .color = parseColor(text("color")), .align = parseTextAlign(text("align"))};
     if (const double size = parseNumber(text("fontSize")); size > 0)
         format.size = size;
     return format;

@@ -18,7 +18,8 @@ public:
     /// Takes the findable objects in the order of building. The first "normal" one names `levelGroupName`.
     explicit ObjectPicker(const HiddenObjectItems& findable);
 
-    /// Makes up to `count` objects active: the "always" ones, three "feature" ones, then mostly "normal" ones.
+    /// Makes up to `count` objects active: the "always" ones, three "feature" ones, then mostly "normal"
+    /// ones.
     FindRound selectActiveItems(std::size_t count);
 
 private:

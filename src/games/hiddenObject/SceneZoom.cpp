@@ -10,6 +10,7 @@ using namespace platform;
 namespace {
 
 constexpr double largestZoom = 2;
+constexpr double edgeOfView = 80;
 
 } // namespace
 
@@ -20,10 +21,16 @@ SceneZoom::SceneZoom(const Ref<Node>& scene) : zoomed(add<Container>()) {
     view->fillRect(sceneArea, black);
     setMask(view);
 
-    zoomGesture.connect(*this, [this](const GestureEvent& pinch) { zoomBy((pinch.scaleX + pinch.scaleY) / 2); });
+    zoomGesture.connect(*this,
+                        [this](const GestureEvent& pinch) { zoomBy((pinch.scaleX + pinch.scaleY) / 2); });
     panGesture.connect(*this, [this](const GestureEvent& pan) {
         panBy(globalToLocal(pan.position + pan.offset) - globalToLocal(pan.position));
     });
+}
+
+void SceneZoom::bringIntoView(Point scenePoint) {
+    const Point seen = zoomed->matrix().map(scenePoint - sceneArea.center());
+    panBy(sceneArea.inflated(-edgeOfView, -edgeOfView).nearestPoint(seen) - seen);
 }
 
 void SceneZoom::zoomBy(double factor) {
@@ -35,8 +42,8 @@ void SceneZoom::panBy(Point offset) {
     const Point center = sceneArea.center();
     const Point overhang = center * (currentZoom() - 1);
     const Point shift = zoomed->position() + offset - center;
-    zoomed->setPosition(
-        center + Point{std::clamp(shift.x, -overhang.x, overhang.x), std::clamp(shift.y, -overhang.y, overhang.y)});
+    zoomed->setPosition(center + Point{std::clamp(shift.x, -overhang.x, overhang.x),
+                                       std::clamp(shift.y, -overhang.y, overhang.y)});
 }
 
 } // namespace games

@@ -83,15 +83,21 @@ TEST_F(PictureEffects, ParticlesStartInTheirArea) {
     const auto onBorder = [](Point at) { return at.x == 10 || at.x == 40 || at.y == 20 || at.y == 50; };
     const std::pair<SpawnAreaType, std::function<bool(Point)>> areas[] = {
         {SpawnAreaType::BORDER, onBorder},
-        {SpawnAreaType::RECTANGLE, [&](Point at) { return Rect{10, 20, 30, 30}.contains(at) && !onBorder(at); }},
-        {SpawnAreaType::CIRCLE, [](Point at) { return (at - Point{10, 20}).length() <= 30; }}};
+        {SpawnAreaType::RECTANGLE,
+         [&](Point at) {
+             return Rect{10, 20, 30, 30}.contains(at) && !onBorder(at);
+         }},
+        {SpawnAreaType::CIRCLE, [](Point at) {
+             return (at - Point{10, 20}).length() <= 30;
+         }}};
     for (const auto& [type, holds] : areas) {
         engine = make<ParticleEngine>(100, 100);
         const auto emitter = ParticleEmitter::addTo(*engine);
         emitter->spawnRate = 40;
         emitter->setSpawnArea(type, 10, 20, 30);
         engine->update();
-        EXPECT_THAT(engine->particlePositions(), testing::AllOf(testing::SizeIs(40), testing::Each(testing::Truly(holds))));
+        EXPECT_THAT(engine->particlePositions(),
+                    testing::AllOf(testing::SizeIs(40), testing::Each(testing::Truly(holds))));
     }
 }
 

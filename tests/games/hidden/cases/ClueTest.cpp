@@ -22,11 +22,14 @@ protected:
         framework::AssetLibrary::replace("object", picture);
         const Point corner = center - picture->rect().center();
         const auto entry = XmlElement::parse(
-            fmt::format(R"(<item name="{}" source="object" x="{}" y="{}"/>)", name, corner.x, corner.y), "item");
+            fmt::format(R"(<item name="{}" source="object" x="{}" y="{}"/>)", name, corner.x, corner.y),
+            "item");
         return make<ClueFace>(clue, entry, cardSize, TextFormat{.size = 18, .align = TextAlign::Center});
     }
 
-    static Ref<TextField> bodyText(const Ref<ClueFace>& face) { return support::findAll<TextField>(*face).at(1); }
+    static Ref<TextField> bodyText(const Ref<ClueFace>& face) {
+        return support::findAll<TextField>(*face).at(1);
+    }
 
     support::Harness harness;
     Ref<Picture> square = make<Picture>(40, 40, opaque(0xFF0000));
@@ -42,7 +45,8 @@ TEST_F(Clues, LetterCardsRevealMoreAndMoreOfTheName) {
             const std::string& text = cards[card].missingLettersWord;
             EXPECT_EQ(std::ranges::count_if(text, ::isalpha), counts[card]) << text;
             for (std::size_t place = 0; place < name.size(); ++place)
-                EXPECT_TRUE(text[place] == name[place] || (text[place] == '-' && before[place] == '-')) << text;
+                EXPECT_TRUE(text[place] == name[place] || (text[place] == '-' && before[place] == '-'))
+                    << text;
             before = text;
         }
     }
@@ -61,13 +65,18 @@ TEST_F(Clues, LettersAndNamesAreBrokenAndShrunkToFit) {
 }
 
 TEST_F(Clues, TheRegionsCrossLiesOnTheObjectsSide) {
-    const auto cross = [&](Point center) { return bodyText(faceOf({ClueType::LOCATION}, square, center))->position(); };
+    const auto cross = [&](Point center) {
+        return bodyText(faceOf({ClueType::LOCATION}, square, center))->position();
+    };
     const auto side = [&](Point center) {
         const Point shift = cross(center) - cross({300, 410});
         return Point{double((shift.x > 0) - (shift.x < 0)), double((shift.y > 0) - (shift.y < 0))};
     };
-    const std::pair<Point, Point> cases[] = {{{359, 469}, {0, 0}},  {{500, 420}, {1, 0}},  {{240, 410}, {-1, 0}},
-                                             {{300, 700}, {0, 1}}, {{200, 310}, {0, -1}}};
+    const std::pair<Point, Point> cases[] = {{{359, 469}, {0, 0}},
+                                             {{500, 420}, {1, 0}},
+                                             {{240, 410}, {-1, 0}},
+                                             {{300, 700}, {0, 1}},
+                                             {{200, 310}, {0, -1}}};
     for (const auto& [center, expected] : cases)
         EXPECT_EQ(side(center), expected) << center.x << ", " << center.y;
 }
@@ -84,7 +93,8 @@ TEST_F(Clues, SizeGoesByThePicturesArea) {
 TEST_F(Clues, TheCommonestColoursFillTheBoxesAndRepeatWhenTooFew) {
     const auto boxes = [&](const Ref<Picture>& picture) {
         const auto card = snapshot(*faceOf({ClueType::COLOR}, picture), cardSize);
-        return std::vector{card->pixel(60, 45), card->pixel(30, 45), card->pixel(60, 85), card->pixel(30, 85)};
+        return std::vector{card->pixel(60, 45), card->pixel(30, 45), card->pixel(60, 85),
+                           card->pixel(30, 85)};
     };
     const auto stripes = make<Picture>(100, 1);
     stripes->fillRect({0, 0, 10, 1}, opaque(0xFF0000));

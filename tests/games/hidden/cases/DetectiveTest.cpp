@@ -24,7 +24,8 @@ protected:
 
     Detective() : Searcher({.app = "hidden-detective"}) {}
 
-    /// A small scene, with the glass unless the actions choose otherwise. Its objects are off the cover's grid.
+    /// A small scene, with the glass unless the actions choose otherwise. Its objects are off the cover's
+    /// grid.
     void start(const std::string& actions = {}) {
         useScene(sceneItem("Cup", {285, 245}) + sceneItem("Key", {85, 445}) + sceneItem("Hat", {485, 445}));
         host.doAction(actions);
@@ -124,7 +125,7 @@ TEST_F(Detective, CardsTurnFromTheLeftAndThoseLeftOverScore) {
 
 TEST_F(Detective, EverySecondMissTurnsACardAndTheLastCardMakesTheObjectGlow) {
     start(words);
-    all<HiddenDetectiveInterface>().at(0)->useParticleHint = true;
+    all<DetectiveHints>().at(0)->useParticleHint = true;
     miss();
     turnCard(0);
     miss();

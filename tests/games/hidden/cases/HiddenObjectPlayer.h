@@ -17,7 +17,8 @@ protected:
     static std::string plainItems(int count) {
         std::string items;
         for (int index = 0; index < count; ++index)
-            items += sceneItem("Item" + std::to_string(index), {100.0 + index % 4 * 120, 150.0 + index / 4 * 120});
+            items +=
+                sceneItem("Item" + std::to_string(index), {100.0 + index % 4 * 120, 150.0 + index / 4 * 120});
         return items;
     }
 
@@ -39,7 +40,8 @@ protected:
     }
 
     int achievements() const {
-        return int(std::ranges::count_if(host.calls, [](const auto& call) { return platform::contains(call, "completed"); }));
+        return int(std::ranges::count_if(
+            host.calls, [](const auto& call) { return platform::contains(call, "completed"); }));
     }
 };
 

@@ -84,8 +84,10 @@ void Searcher::findOne() {
 
 Point Searcher::emptySpot() const {
     const Objects active = sought();
-    for (Point spot{5, 60}; spot.y < SCENE_HEIGHT; spot = {std::fmod(spot.x + 130, SCENE_WIDTH), spot.y + 10}) {
-        if (std::ranges::all_of(active, [&](const auto& each) { return each->distanceTo(spot) > tapTolerance; }))
+    for (Point spot{5, 60}; spot.y < SCENE_HEIGHT;
+         spot = {std::fmod(spot.x + 130, SCENE_WIDTH), spot.y + 10}) {
+        if (std::ranges::all_of(active,
+                                [&](const auto& each) { return each->distanceTo(spot) > tapTolerance; }))
             return spot;
     }
     throw Error("the scene has no empty spot");
