@@ -5,7 +5,6 @@
 #include "games/common/Sounds.h"
 #include "games/hiddenDetective/Eraser.h"
 #include "games/hiddenDetective/ObjectChoice.h"
-#include "games/hiddenDetective/ParticleHint.h"
 
 namespace games {
 
@@ -15,11 +14,6 @@ using namespace platform;
 namespace {
 
 constexpr double warningSeconds = 70;
-constexpr double hintPowerPerTick = 5;
-
-bool isCasual() {
-    return GameState::vars().casualMode.isTrue();
-}
 
 void clearMenuFlags() {
     for (const char* flag :
@@ -32,14 +26,13 @@ void clearMenuFlags() {
 HiddenDetectiveInterface::HiddenDetectiveInterface() : clock(warningSeconds) {
     addChildAt(MagnifyingGlass::makeBand(), 0);
     AssetLibrary::registerGameElement("hiddenDetectiveItemList", row);
-    clock.ticked.connect(*this, [this] { rechargeHint(); });
+    clock.ticked.connect(*this, [this] { hints->recharge(); });
     clock.ranOut.connect(*this, [this] {
         if (bonusRound)
             return;
         clock.stop();
         loseGame();
     });
-    xray->closed.connect(*this, [this] { offerCountedHint(); });
     connectInput();
     connectCards();
     registerActions();
@@ -65,7 +58,7 @@ void HiddenDetectiveInterface::connectCards() {
     row->cardTurned.connect(*this, [this](ClueType type) {
         tutorial.cardTurned(type);
         if (type == ClueType::HINT)
-            revealHint();
+            hints->revealHint();
     });
     row->settled.connect(*this, [this] { showNextItemOrLevel(); });
 }
@@ -73,7 +66,10 @@ void HiddenDetectiveInterface::connectCards() {
 void HiddenDetectiveInterface::registerActions() {
     onAction("hdNextLevel", [this] { nextLevel(); });
     onAction("hdNextItem", [this] { nextItem(); });
-    onAction("showHint", [this] { showHint(); });
+    onAction("showHint", [this] {
+        tutorial.xrayShown();
+        hints->showHint(*sceneLayer);
+    });
     onAction("startBonusRound", [this] {
         bonusRound = true;
         GameState::vars().showBonusRoundMessage = "false";
@@ -88,8 +84,6 @@ void HiddenDetectiveInterface::beginLevel() {
     bonusRound = presses.ignoreRelease = false;
     resetMissCount();
     clock.reset(myData);
-    if (!usesTools(variant))
-        GameState::vars().hintAvailable = "false";
 
     const XmlElement scene = currentScene();
     tutorial.levelStarted(variant);
@@ -121,7 +115,7 @@ void HiddenDetectiveInterface::abandonLevel() {
     clock.silence();
     presses.cancel();
     row->clear();
-    xray->clear();
+    hints->clear();
     marks->removeChildren();
     toolLayer->removeChildren();
     tool = nullptr;
@@ -155,7 +149,7 @@ void HiddenDetectiveInterface::dealCards() {
     row->clearItems();
     for (const Clue& clue : generateClueCards(variant, item.myData.attribute("name"), tutorial.clueOrder()))
         row->addClueCard(item.myData, clue, tool ? FaceUp : FaceDown);
-    offerCountedHint();
+    hints->follow(item, variant);
 }
 
 HiddenDetectiveItem* HiddenDetectiveInterface::soughtItem() const {
@@ -164,8 +158,7 @@ HiddenDetectiveItem* HiddenDetectiveInterface::soughtItem() const {
 }
 
 void HiddenDetectiveInterface::pressed(Point at) {
-    const bool throughXray = xray->showingXray();
-    xray->hideXray();
+    const bool throughXray = hints->closeXray();
     if (!soughtItem())
         return;
     if (tool) {
@@ -240,50 +233,6 @@ void HiddenDetectiveInterface::nextLevel() {
         item->active = false;
     announceLevelDone();
     advanceLevel();
-}
-
-void HiddenDetectiveInterface::showHint() {
-    tutorial.xrayShown();
-    xray->doXray(*sceneLayer);
-    revealHint();
-    playSound("hintReveal");
-
-    Variables& vars = GameState::vars();
-    vars.hintAvailable = "false";
-    if (!isCasual())
-        vars.hintsLeft = std::max(0.0, vars.hintsLeft - 1);
-    else if (vars.hintPower >= Variables::fullHintPower)
-        vars.hintPower = 0;
-}
-
-void HiddenDetectiveInterface::revealHint() {
-    playSound("hintReveal");
-    HiddenDetectiveItem* item = soughtItem();
-    if (!item)
-        return;
-    if (tool) {
-        xray->addGlowingCopy(item->myData);
-    } else {
-        sceneLayer->bringToFront(*item);
-        item->revealWithGlow();
-    }
-    if (useParticleHint) {
-        if (!particles)
-            particles = add<ParticleHint>();
-        particles->sparkAround(item->bounds());
-    }
-}
-
-void HiddenDetectiveInterface::rechargeHint() {
-    if (!tool || !isCasual())
-        return;
-    const bool charged = chargeHintPower(hintPowerPerTick);
-    GameState::vars().hintAvailable.setFlag(charged && soughtItem() && !xray->showingXray());
-}
-
-void HiddenDetectiveInterface::offerCountedHint() {
-    if (tool && !isCasual())
-        GameState::vars().hintAvailable.setFlag(GameState::vars().hintsLeft > 0 && soughtItem());
 }
 
 } // namespace games

@@ -3,16 +3,13 @@
 #include "games/common/LevelClock.h"
 #include "games/common/LevelElement.h"
 #include "games/common/SceneLayer.h"
-#include "games/hiddenDetective/HiddenDetectiveItem.h"
+#include "games/hiddenDetective/DetectiveHints.h"
 #include "games/hiddenDetective/MagnifyingGlass.h"
 #include "games/hiddenDetective/PressTracker.h"
 #include "games/hiddenDetective/TapMarks.h"
 #include "games/hiddenDetective/Tutorial.h"
-#include "games/hiddenDetective/Xray.h"
 
 namespace games {
-
-class ParticleHint;
 
 /// The game element "hiddenDetective": a scene in which three objects are found, one at a time. It makes and
 /// registers the card row, "hiddenDetectiveItemList". docs/search-games.md gives the attributes of both.
@@ -21,9 +18,6 @@ public:
     HiddenDetectiveInterface();
 
     void stopTimer() { clock.stop(); }
-
-    /// Adds sparks to the glow of a hint.
-    bool useParticleHint = false;
 
 private:
     void connectInput();
@@ -51,12 +45,6 @@ private:
     void nextItem();
     void nextLevel();
 
-    void showHint();
-    void revealHint();
-    void rechargeHint();
-    /// Offers a counted hint, if there is one and it would help.
-    void offerCountedHint();
-
     platform::Ref<HiddenDetectiveDisplay> row = platform::make<HiddenDetectiveDisplay>();
     Tutorial tutorial{*row};
     LevelClock clock;
@@ -65,10 +53,8 @@ private:
     // The layers, bottom first.
     platform::Ref<SceneLayer<HiddenDetectiveItem>> sceneLayer = add<SceneLayer<HiddenDetectiveItem>>();
     platform::Ref<platform::Container> toolLayer = add<platform::Container>();
-    platform::Ref<Xray> xray = add<Xray>();
+    platform::Ref<DetectiveHints> hints = add<DetectiveHints>();
     platform::Ref<TapMarks> marks = add<TapMarks>(row->popupTextFont);
-    /// Null until it is first needed.
-    platform::Ref<ParticleHint> particles;
 
     Variant variant = Variant::Clues;
     /// Null outside tools mode.

@@ -7,8 +7,6 @@
 #include "games/common/TimeIntoPoints.h"
 #include "games/hiddenObject/LevelStory.h"
 
-#include <fmt/core.h>
-
 namespace games {
 
 using namespace framework;
@@ -19,10 +17,6 @@ namespace {
 constexpr double warningSeconds = 30;
 constexpr double bonusSeconds = 20;
 constexpr double hintPowerPerTick = 10;
-constexpr int startingFreeMisses = 4;
-constexpr int mostRegainedMisses = 3;
-constexpr int missPoints = 25;
-constexpr int missSeconds = 5;
 constexpr TimeRate quickRate{.seconds = 5, .points = 50};
 constexpr TimeRate lastRate{.seconds = 1, .points = 10};
 constexpr int framesAfterPoints = 29;
@@ -100,7 +94,7 @@ void HiddenObjectInterface::beginLevel() {
     sceneLayer->clear();
     list->clearItems();
     clock.reset(myData);
-    freeMissCount = startingFreeMisses;
+    misses = {};
 
     const XmlElement record = currentLevelRecord();
     levelUseBonus = record.attribute("useBonus") != "false";
@@ -161,27 +155,11 @@ void HiddenObjectInterface::mouseClick(Point stagePoint) {
     if (HiddenObjectItem* item = sceneLayer->activeItemNear(sceneLayer->globalToLocal(stagePoint), reach))
         itemFound(*item, popupPoint);
     else
-        missed(popupPoint);
-}
-
-void HiddenObjectInterface::missed(Point at) {
-    if (freeMissCount >= 0) {
-        --freeMissCount;
-        return;
-    }
-    playSound("missedClick");
-    if (!clock.isTimed()) {
-        GameState::vars().score -= missPoints;
-        popups->showMissedText(fmt::format("-{}", missPoints), at);
-    } else if (!isCasual()) {
-        popups->showMissedText(fmt::format("-{} sec", missSeconds), at);
-        clock.spend(missSeconds);
-    }
+        misses.missed(clock, *popups, popupPoint);
 }
 
 void HiddenObjectInterface::itemFound(HiddenObjectItem& item, Point at) {
-    if (freeMissCount < mostRegainedMisses)
-        ++freeMissCount;
+    misses.objectFound();
     sceneLayer->markFound(item);
     rounds->playFindSound();
     popups->award(rounds->pointsFor(item), at);
@@ -204,7 +182,10 @@ void HiddenObjectInterface::showHint() {
 
 void HiddenObjectInterface::revealHint() {
     playSound("hintReveal");
-    firstActiveItem()->showHint();
+    HiddenObjectItem& item = *firstActiveItem();
+    item.showHint();
+    if (zoom)
+        zoom->bringIntoView(item.bounds().center());
 }
 
 void HiddenObjectInterface::allItemsFound() {

@@ -5,6 +5,7 @@
 #include "games/common/PopupTexts.h"
 #include "games/common/SceneLayer.h"
 #include "games/hiddenObject/FindRounds.h"
+#include "games/hiddenObject/MissPenalties.h"
 #include "games/hiddenObject/SceneZoom.h"
 
 namespace games {
@@ -33,7 +34,6 @@ private:
     void tick();
 
     void mouseClick(platform::Point stagePoint);
-    void missed(platform::Point at);
     void itemFound(HiddenObjectItem& item, platform::Point at);
     void showHint();
     void revealHint();
@@ -62,8 +62,7 @@ private:
     /// Present in every phase but `NoLevel`.
     std::optional<FindRounds> rounds;
     bool levelUseBonus = true;
-    /// A miss is free while this is 0 or more.
-    int freeMissCount = 0;
+    MissPenalties misses;
 };
 
 } // namespace games

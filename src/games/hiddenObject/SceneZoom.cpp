@@ -10,6 +10,7 @@ using namespace platform;
 namespace {
 
 constexpr double largestZoom = 2;
+constexpr double edgeOfView = 80;
 
 } // namespace
 
@@ -25,6 +26,11 @@ SceneZoom::SceneZoom(const Ref<Node>& scene) : zoomed(add<Container>()) {
     panGesture.connect(*this, [this](const GestureEvent& pan) {
         panBy(globalToLocal(pan.position + pan.offset) - globalToLocal(pan.position));
     });
+}
+
+void SceneZoom::bringIntoView(Point scenePoint) {
+    const Point seen = zoomed->matrix().map(scenePoint - sceneArea.center());
+    panBy(sceneArea.inflated(-edgeOfView, -edgeOfView).nearestPoint(seen) - seen);
 }
 
 void SceneZoom::zoomBy(double factor) {

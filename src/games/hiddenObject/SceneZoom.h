@@ -11,6 +11,8 @@ public:
 
     /// From 1 to 2.
     double currentZoom() const { return zoomed->scaleX(); }
+    /// Pans towards a point of the scene that is out of sight or close to the edge.
+    void bringIntoView(platform::Point scenePoint);
 
 private:
     void zoomBy(double factor);

@@ -125,7 +125,7 @@ TEST_F(Detective, CardsTurnFromTheLeftAndThoseLeftOverScore) {
 
 TEST_F(Detective, EverySecondMissTurnsACardAndTheLastCardMakesTheObjectGlow) {
     start(words);
-    all<HiddenDetectiveInterface>().at(0)->useParticleHint = true;
+    all<DetectiveHints>().at(0)->useParticleHint = true;
     miss();
     turnCard(0);
     miss();

@@ -39,6 +39,7 @@ TEST_P(HiddenObjectModes, AreReachedFromTheTitleAndPlayedIntoTheNextLevel) {
     tapContinue();
     EXPECT_EQ(host.menu(), GetParam().menu);
     EXPECT_EQ(host.number("displayPageNumber"), 2);
+    EXPECT_THAT(host.calls, Contains(HasSubstr("level_end")));
     EXPECT_FALSE(sought().empty());
     EXPECT_EQ(achievements(), 1);
 }

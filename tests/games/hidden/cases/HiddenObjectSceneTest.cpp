@@ -100,6 +100,8 @@ TEST_F(HiddenObjectScene, AZoomedScenePansBothWaysAndNeverShowsBeyondItsEdges) {
     EXPECT_EQ(ground().origin(), (Point{-260, -440}));
     harness.pan({300, 410}, {900, -900});
     EXPECT_EQ(ground(), (Rect{0, -820, 1200, 1640}));
+    host.doAction("showHint");
+    EXPECT_TRUE(sceneArea.contains(object("Item0").globalBounds().origin())) << "a hint is brought into view";
     harness.pinch({300, 410}, 0.1);
     EXPECT_EQ(ground(), sceneArea);
 }

@@ -2,7 +2,7 @@
 
 #include "framework/SceneTextEffect.h"
 #include "framework/core/AssetLibrary.h"
-#include "framework/menu/MenuItemBase.h"
+#include "framework/menu/MenuItem.h"
 #include "framework/playerUnique/DataXML.h"
 #include "framework/playerUnique/GameData.h"
 #include "games/common/SceneLayer.h"
@@ -26,12 +26,12 @@ std::string sceneItem(const std::string& name, Point corner, const std::string& 
 void Searcher::choose(const std::vector<std::string>& buttons) {
     for (const std::string& name : buttons) {
         harness.advanceFrames();
-        const auto nodes = all<MenuItemBase>();
+        const auto nodes = all<MenuItem>();
         const auto button = std::ranges::find_if(
-            nodes, [&](const auto& node) { return node->name() == name && isShowing(*node); });
+            nodes, [&](const auto& node) { return node->name() == name && isShowing(*node->item()); });
         if (button == nodes.end())
             throw Error(fmt::format("the menu {} shows no {}", host.menu(), name));
-        harness.tap(**button);
+        harness.tap(*(*button)->item());
     }
     settle();
 }
