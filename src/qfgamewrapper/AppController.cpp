@@ -6,6 +6,8 @@
 #include "qfgamewrapper/QFGameWrapper.h"
 #include "qfgamewrapper/StageLayout.h"
 #include "qfgamewrapper/host/Contract.h"
+#include "qfgamewrapper/overlays/OverlayManager.h"
+#include "qfgamewrapper/tracking/TrackingManager.h"
 #include "qfgamewrapper/ui/InlineCommand.h"
 #include "qfgamewrapper/ui/ResumePanel.h"
 
@@ -46,6 +48,7 @@ void AppController::onGameEvent(const std::string& command) {
 }
 
 void AppController::pauseGame() {
+    TrackingManager::trackCustomEvent("GameDeactivate");
     gameWrapper.installedApps.checkForPackages = true;
     notifyGame(CONTAINER_GAME_PAUSING);
 }
@@ -56,6 +59,8 @@ void AppController::quitGame() {
 }
 
 void AppController::quitApp() {
+    TrackingManager::trackCustomEvent("GameQuit");
+    TrackingManager::endSession();
     Application::current().exit();
 }
 
@@ -115,7 +120,10 @@ void AppController::showResumePanel() {
 
 void AppController::resumeAfterDelay() {
     textDebug(resumeLine);
-    afterMs(*this, resumeDelayMs, [this] { notifyGame(CONTAINER_GAME_RESUMED); });
+    afterMs(*this, resumeDelayMs, [this] {
+        notifyGame(CONTAINER_GAME_RESUMED);
+        OverlayManager::onActivate();
+    });
 }
 
 void AppController::simulateBackButton() {

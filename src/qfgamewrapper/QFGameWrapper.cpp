@@ -8,11 +8,19 @@
 #include "qfgamewrapper/ALSettings.h"
 #include "qfgamewrapper/AppContext.h"
 #include "qfgamewrapper/DebugLog.h"
+#include "qfgamewrapper/EasyPushNotificationManager.h"
 #include "qfgamewrapper/GameConfig.h"
+#include "qfgamewrapper/LocalNotifications.h"
 #include "qfgamewrapper/MultiAppController.h"
+#include "qfgamewrapper/QuickLaunchManager.h"
+#include "qfgamewrapper/RateBox.h"
+#include "qfgamewrapper/RetentionManager.h"
+#include "qfgamewrapper/SharingManager.h"
 #include "qfgamewrapper/SingleAppController.h"
 #include "qfgamewrapper/StageLayout.h"
 #include "qfgamewrapper/startup/NotificationPolls.h"
+#include "qfgamewrapper/startup/PlayerServices.h"
+#include "qfgamewrapper/tracking/TrackingManager.h"
 
 #include <fmt/core.h>
 
@@ -84,6 +92,9 @@ void QFGameWrapper::init() {
     ALSettings::loadXML(Application::current().descriptor());
     startDebugLog(*this);
     measureStage();
+    TrackingManager::getInstance();
+    RetentionManager::getInstance();
+    SharingManager::getInstance();
     showLoadingText();
     immediateStartup();
 }
@@ -113,13 +124,21 @@ void QFGameWrapper::delayedStartup() {
     logToDeviceAsWrapper("delayedStartup");
     state().renderMode = ALSettings::renderMode();
 
+    useRateBox = RateBox::create();
     readGameSettings();
     rememberOrientation();
+    LocalNotifications::start();
 
     readContextSettings();
     setUpStage();
 
+    registerOverlays();
+    textDebug("Creating QuickLaunchManager");
+    QuickLaunchManager::getInstance();
     createAppController();
+    startAudioExtension();
+    startGameServices(controller->gameWrapper);
+    EasyPushNotificationManager::getInstance();
 
     startNotificationPolls();
     textDebug("Fully Initialized.");

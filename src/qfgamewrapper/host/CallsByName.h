@@ -20,6 +20,7 @@ private:
     void offerAppServices();
     void offerDeviceServices();
     void offerScoreServices();
+    void offerSharingServices();
     void offerAdvertServices();
     void offerRetiredServices();
 

@@ -5,6 +5,7 @@
 #include "qfgamewrapper/MultiAppController.h"
 #include "qfgamewrapper/StageLayout.h"
 #include "qfgamewrapper/launcher/LauncherButtons.h"
+#include "qfgamewrapper/overlays/OverlayManager.h"
 
 #include <fmt/core.h>
 
@@ -94,6 +95,8 @@ void Launcher::parseChild(Node& child) {
     if (isVisiblePage(child)) {
         currentPage = child.asContainer();
         parseChildren(*currentPage);
+    } else if (parts[0] == "event" && parts.size() > 2 && parts[1] == "reportGameState") {
+        OverlayManager::checkOverlaysWithGameLocation(parts[2] == "mainMenu" ? "main_menu" : parts[2]);
     } else if (parts[0] == "content") {
         parseContent(child, parts);
     } else if (parts[0] == "btn") {
