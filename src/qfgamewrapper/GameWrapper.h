@@ -3,6 +3,7 @@
 #include "platform/display/Stage.h"
 #include "qfgamewrapper/host/ApiProxy.h"
 #include "qfgamewrapper/host/GameAdverts.h"
+#include "qfgamewrapper/host/GameCoins.h"
 #include "qfgamewrapper/host/GameScores.h"
 #include "qfgamewrapper/host/InstalledApps.h"
 #include "qfgamewrapper/host/Signaller.h"
@@ -61,6 +62,7 @@ public:
     platform::Weak<GameServicesManager> gameServicesAPI;
     GameScores scores{log, gameServicesAPI};
     InstalledApps installedApps;
+    GameCoins coins;
 
     Signaller signaller;
     /// The module could not be loaded or is no game. That has been reported, and nothing is hosted.

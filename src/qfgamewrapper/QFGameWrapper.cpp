@@ -1,5 +1,7 @@
 #include "qfgamewrapper/QFGameWrapper.h"
 
+#include "bridges/apis/QFGameDataAPI.h"
+#include "bridges/extensions/ReferralExtension.h"
 #include "platform/Application.h"
 #include "platform/base/Error.h"
 #include "platform/base/Numbers.h"
@@ -18,6 +20,7 @@
 #include "qfgamewrapper/SharingManager.h"
 #include "qfgamewrapper/SingleAppController.h"
 #include "qfgamewrapper/StageLayout.h"
+#include "qfgamewrapper/startup/GameDataSetup.h"
 #include "qfgamewrapper/startup/NotificationPolls.h"
 #include "qfgamewrapper/startup/PlayerServices.h"
 #include "qfgamewrapper/tracking/TrackingManager.h"
@@ -115,6 +118,7 @@ void QFGameWrapper::showLoadingText() {
 void QFGameWrapper::immediateStartup() {
     logToDeviceAsWrapper("immediateStartup()");
     state().sessionId = epochMs();
+    deviceSync.start();
     context = AppContext::fromSettings();
     afterMs(*this, thirdStageDelayMs, [this] { delayedStartup(); });
 }
@@ -129,8 +133,12 @@ void QFGameWrapper::delayedStartup() {
     rememberOrientation();
     LocalNotifications::start();
 
+    bridges::ReferralExtension::run(context->getPlatformName());
     readContextSettings();
     setUpStage();
+    startGameData(context->getPlatformName());
+
+    deviceSync.onOverlaysRegistered();
 
     registerOverlays();
     textDebug("Creating QuickLaunchManager");
@@ -140,6 +148,7 @@ void QFGameWrapper::delayedStartup() {
     startGameServices(controller->gameWrapper);
     EasyPushNotificationManager::getInstance();
 
+    bridges::QFGameDataAPI::logStat(bridges::QFGameDataAPI::STAT_APP_STARTED);
     startNotificationPolls();
     textDebug("Fully Initialized.");
     logToDeviceAsWrapper("Fully Initialized.");

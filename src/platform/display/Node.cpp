@@ -153,10 +153,15 @@ void Node::setMask(Ref<Node> mask) {
     invalidateContent();
 }
 
+std::optional<Matrix> Node::maskMatrix() const {
+    const auto toLocal = stencil ? (stencil->holder ? globalMatrix() : matrix()).inverted() : std::nullopt;
+    return toLocal ? std::optional(stencil->globalMatrix().then(*toLocal)) : std::nullopt;
+}
+
 Path Node::maskOutline() const {
     Path outline;
-    if (const auto toLocal = (stencil->holder ? globalMatrix() : matrix()).inverted())
-        stencil->addOutline(outline, stencil->globalMatrix().then(*toLocal));
+    if (const auto placement = maskMatrix())
+        stencil->addOutline(outline, *placement);
     return outline;
 }
 

@@ -154,7 +154,8 @@ private:
     void markChangeBelow();
     bool isTilted() const;
     bool hasEffects() const;
-    /// What the mask covers, in this node's coordinates.
+    // The mask's placement and what it covers, in this node's coordinates.
+    std::optional<Matrix> maskMatrix() const;
     Path maskOutline() const;
 
     std::string label;

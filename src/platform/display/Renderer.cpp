@@ -44,10 +44,9 @@ void Renderer::drawChild(Canvas& canvas, const Node& node, const Matrix& parentM
     forEachPlane(node, parentMatrix,
                  [&](const Node& plane, const Matrix& matrix, const Homography& map, double alpha) {
                      if (const Layer* layer = layerOf(plane, matrix))
-                         canvas.drawProjected(
-                             layer->picture(),
-                             Homography::of(Matrix::translation(layer->area.origin())).then(map),
-                             alpha * parentAlpha);
+                         canvas.drawProjected(layer->picture(),
+                                              Homography::of(Matrix::translation(layer->origin())).then(map),
+                                              alpha * parentAlpha);
                  });
 }
 
@@ -55,7 +54,7 @@ void Renderer::drawInPlace(Canvas& canvas, const Node& node, const Matrix& matri
     if (!node.hasEffects() && !node.keepsPainting())
         return drawContent(canvas, node, matrix, alpha);
     if (const Layer* layer = layerOf(node, withoutTranslation(matrix)))
-        canvas.drawPicture(layer->picture(), Matrix::translation(layer->area.origin() + layerOffset(matrix)),
+        canvas.drawPicture(layer->picture(), Matrix::translation(layer->origin() + layerOffset(matrix)),
                            alpha);
 }
 
@@ -80,8 +79,9 @@ const Layer* Renderer::layerOf(const Node& node, const Matrix& matrix) const {
         node.layer = std::make_unique<Layer>();
 
     Layer& layer = *node.layer;
-    if (!layer.content || layer.matrix != matrix || layer.area != area || layer.filterScale != filterScale) {
-        layer = {matrix, filterScale, area, blankPicture(area), nullptr};
+    const Layer::Setting setting{matrix, filterScale, area, node.maskMatrix()};
+    if (!layer.content || layer.setting != setting) {
+        layer = {setting, blankPicture(area), nullptr};
         Canvas canvas(*layer.content);
         Renderer(filterScale)
             .drawContent(canvas, node, matrix.then(Matrix::translation(area.origin() * -1)), 1);

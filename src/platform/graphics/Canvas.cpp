@@ -103,6 +103,25 @@ std::optional<pixman_transform_t> fixedInverse(const Homography& map) {
     return pixman_transform_from_pixman_f_transform(&fixed, &inverse) ? std::optional(fixed) : std::nullopt;
 }
 
+void project(const Picture& source, const Homography& map, Picture& target) {
+    const auto inverse = fixedInverse(map);
+    if (!inverse)
+        return;
+    const PixmanImage image = readingImage(source);
+    pixman_image_set_transform(image.get(), &*inverse);
+    pixman_image_set_filter(image.get(), PIXMAN_FILTER_BILINEAR, nullptr, 0);
+    pixman_image_composite32(PIXMAN_OP_SRC, image.get(), nullptr, writingImage(target).get(), 0, 0, 0, 0, 0,
+                             0, target.width(), target.height());
+}
+
+Path outlineOf(const Rect& rect, const Homography& map) {
+    return Path()
+        .moveTo(map.map(rect.origin()))
+        .lineTo(map.map({rect.right(), rect.y}))
+        .lineTo(map.map({rect.right(), rect.bottom()}))
+        .lineTo(map.map({rect.x, rect.bottom()}));
+}
+
 } // namespace
 
 Canvas::Clip::Clip(Canvas& canvas, const Path& path, const Matrix& matrix) : canvas(canvas) {
@@ -174,21 +193,24 @@ void Canvas::drawPicture(const Picture& picture, const Matrix& matrix, double al
 }
 
 void Canvas::drawProjected(const Picture& picture, const Homography& map, double alpha) {
-    const Rect area = map.mapBounds(picture.rect()).intersected(clipBounds()).roundedOut();
+    const Rect area = map.mapBounds(picture.rect().inflated(1, 1)).intersected(clipBounds()).roundedOut();
     if (area.empty())
         return;
     if (const auto affine = map.flattened(picture.rect()))
         return drawPicture(picture, *affine, alpha);
 
-    const auto inverse = fixedInverse(map.then(Homography::of(Matrix::translation(area.origin() * -1))));
-    if (!inverse)
-        return;
-    const PixmanImage source = readingImage(picture);
-    pixman_image_set_transform(source.get(), &*inverse);
-    pixman_image_set_filter(source.get(), PIXMAN_FILTER_BILINEAR, nullptr, 0);
+    // In perspective, pixman makes up stray pixels left of and above its source. A clear border moves those
+    // away from the picture's edge, where a clip can cut them off.
+    constexpr int border = 4;
+    Picture bordered(picture.width() + 2 * border, picture.height() + 2 * border);
+    bordered.copyPixels(picture, picture.rect(), {border, border});
+    const Homography toArea = Homography::of(Matrix::translation({-border, -border}))
+                                  .then(map)
+                                  .then(Homography::of(Matrix::translation(area.origin() * -1)));
     Picture projected(toInt(area.width), toInt(area.height));
-    pixman_image_composite32(PIXMAN_OP_SRC, source.get(), nullptr, writingImage(projected).get(), 0, 0, 0, 0,
-                             0, 0, projected.width(), projected.height());
+    project(bordered, toArea, projected);
+
+    const Clip clip(*this, outlineOf(picture.rect().inflated(1, 1), map), {});
     drawPicture(projected, Matrix::translation(area.origin()), alpha);
 }
 

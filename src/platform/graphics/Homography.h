@@ -15,6 +15,7 @@ struct Homography {
     /// This map followed by `next`.
     Homography then(const Homography& next) const;
 
+    Point map(Point point) const;
     /// Empty when part of the rectangle lies behind the viewer.
     Rect mapBounds(const Rect& rect) const;
     /// The affine map that is as good over `rect`, to a fraction of a unit, if there is one.
@@ -22,7 +23,6 @@ struct Homography {
 
 private:
     double depthAt(Point point) const { return rows[2][0] * point.x + rows[2][1] * point.y + rows[2][2]; }
-    Point map(Point point) const;
 };
 
 } // namespace platform
