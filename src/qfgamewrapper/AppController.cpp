@@ -2,7 +2,9 @@
 
 #include "platform/Application.h"
 #include "platform/events/Schedule.h"
+#include "qfgamewrapper/ALSettings.h"
 #include "qfgamewrapper/AppContext.h"
+#include "qfgamewrapper/MoreGamesShim.h"
 #include "qfgamewrapper/QFGameWrapper.h"
 #include "qfgamewrapper/StageLayout.h"
 #include "qfgamewrapper/host/Contract.h"
@@ -64,16 +66,29 @@ void AppController::quitApp() {
     Application::current().exit();
 }
 
-void AppController::showMoreGames(const std::string&, const std::string&) {
+void AppController::showMoreGames(const std::string&, const std::string& baseAddress) {
+    // A second page over the first would leave that one with no way to close.
+    removeMoreGamesPage();
     showingMoreGames = true;
+    const Command close = InlineCommand::of("Close", *this, [this] { closeMoreGames(); });
+    moreGamesShim = stage
+                        .add<MoreGamesShim>(Rect::of(stage.size()), close, context,
+                                            ALSettings::applicationId(), baseAddress)
+                        .get();
     notifyGame(CONTAINER_MORE_GAMES_SHOWING);
     gameWrapper.reportGameState("more_games");
 }
 
 void AppController::closeMoreGames() {
     showingMoreGames = false;
+    removeMoreGamesPage();
     notifyGame(CONTAINER_MORE_GAMES_DISMISSED);
     gameWrapper.reportGameState("main_menu");
+}
+
+void AppController::removeMoreGamesPage() {
+    if (moreGamesShim)
+        moreGamesShim->removeFromParent();
 }
 
 void AppController::onDeactivate() {

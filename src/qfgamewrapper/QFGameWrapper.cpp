@@ -138,9 +138,8 @@ void QFGameWrapper::delayedStartup() {
     setUpStage();
     startGameData(context->getPlatformName());
 
-    deviceSync.onOverlaysRegistered();
-
     registerOverlays();
+    deviceSync.onOverlaysRegistered();
     textDebug("Creating QuickLaunchManager");
     QuickLaunchManager::getInstance();
     createAppController();

@@ -1,5 +1,6 @@
 #include "qfgamewrapper/overlays/OverlayManager.h"
 
+#include "bridges/net/DeviceSharedObject.h"
 #include "qfgamewrapper/AppController.h"
 #include "qfgamewrapper/QFGameWrapper.h"
 #include "qfgamewrapper/assets/ActionManager.h"
@@ -12,7 +13,12 @@ namespace {
 
 using Given = const ActionManager::Fields&;
 
-void setVar(Given) {}
+void setVar(Given given) {
+    if (auto* sharedObject = bridges::DeviceSharedObject::instance()) {
+        sharedObject->data().set(given[0], given[1]);
+        sharedObject->flush();
+    }
+}
 
 void openApp(Given given) {
     textDebug("Opening app:" + given[0]);

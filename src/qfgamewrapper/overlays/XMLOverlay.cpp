@@ -1,5 +1,6 @@
 #include "qfgamewrapper/overlays/XMLOverlay.h"
 
+#include "bridges/net/DeviceSharedObject.h"
 #include "platform/Application.h"
 #include "platform/base/Error.h"
 #include "platform/base/Numbers.h"
@@ -23,8 +24,9 @@ double aligned(std::string_view alignment, std::string_view farEdge, double room
     return alignment == farEdge ? room : 0;
 }
 
-bool isChosen(const std::string&) {
-    return false;
+bool isChosen(const std::string& key) {
+    auto* sharedObject = bridges::DeviceSharedObject::instance();
+    return sharedObject && sharedObject->data().get(key).textView() == "true";
 }
 
 } // namespace
