@@ -20,6 +20,14 @@ function(wyrm_sources result)
     set(${result} ${sources} PARENT_SCOPE)
 endfunction()
 
+# Sets `result` to the names of the folders in the current one that hold sources.
+function(wyrm_folders result)
+    file(GLOB folders CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} */*.cpp)
+    list(TRANSFORM folders REPLACE "/.*" "")
+    list(REMOVE_DUPLICATES folders)
+    set(${result} ${folders} PARENT_SCOPE)
+endfunction()
+
 # wyrm_library(NAME [FOLDERS folder...] LINKS target...): one layer of the app, or, with a name that ends in
 # "test_support", what tests and benchmarks share.
 function(wyrm_library name)

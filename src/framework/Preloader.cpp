@@ -8,6 +8,7 @@
 #include "framework/core/AssetLibrary.h"
 #include "framework/core/Hosts.h"
 #include "framework/core/MouseEmulator.h"
+#include "framework/externalAPIs/ExternalQRVAdsAPI.h"
 #include "framework/externalAPIs/ExternalTabletAPI.h"
 #include "framework/externalAPIs/WebAnalytics.h"
 #include "framework/menu/MenuScreenManager.h"
@@ -38,6 +39,11 @@ void runDomainActions() {
         if (namesCurrentHost(rule.attribute("domain")))
             ActionManager::doAction(rule.attribute("action"));
     }
+}
+
+void startPublisherAds(Stage& stage, const std::string& gameId) {
+    ExternalQRVAdsAPI& ads = *ExternalQRVAdsAPI::create(&stage, gameId);
+    ads.event(ExternalQRVAdsAPI::EVT_API_READY).connect(ads, [&ads] { ads.showAdPopup(); });
 }
 
 bool startsByItself(const XmlElement& skipPreloader) {
@@ -74,6 +80,8 @@ void Preloader::start() {
 }
 
 void Preloader::connectServices() {
+    if (const XmlElement ads = DataXML::getConfig("qrvAds"); ads.flag("enabled"))
+        startPublisherAds(*stage(), ads.attribute("id"));
     statsManager = make<StatsManager>();
     if (DataXML::getConfig("swfTracking").flag("enabled"))
         statsManager->enable();

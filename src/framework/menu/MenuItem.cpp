@@ -2,17 +2,21 @@
 
 #include "framework/core/ActionManager.h"
 #include "framework/core/Utility.h"
+#include "framework/menu/CPMStarItem.h"
+#include "framework/menu/CPMStarItem2.h"
 #include "framework/menu/CustomBar.h"
 #include "framework/menu/CustomButtonWithStates.h"
 #include "framework/menu/CustomIndicator.h"
 #include "framework/menu/CustomStateButton.h"
 #include "framework/menu/CustomTextInput.h"
+#include "framework/menu/FlintEffectItem.h"
 #include "framework/menu/GallerySelectorItem.h"
 #include "framework/menu/GameElementItem.h"
 #include "framework/menu/HiddenObjectSceneSelectorItem.h"
 #include "framework/menu/MenuScreen.h"
 #include "framework/menu/SceneSelectorItem.h"
 #include "framework/menu/SceneViewItem.h"
+#include "framework/menu/SharedPictureItem.h"
 
 namespace framework {
 
@@ -42,6 +46,10 @@ constexpr std::pair<std::string_view, ItemMaker> itemTypes[] = {
     {"hoSceneSelector", makeItem<HiddenObjectSceneSelectorItem>},
     {"gallerySelector", makeItem<GallerySelectorItem>},
     {"sceneViewer", makeItem<SceneViewItem>},
+    {"sharedPicture", makeItem<SharedPictureItem>},
+    {"flintEffect", makeItem<FlintEffectItem>},
+    {"cpmstar", makeItem<CPMStarItem>},
+    {"cpmstar2", makeItem<CPMStarItem2>},
 };
 
 ItemMaker makerOf(std::string_view type) {

@@ -2,9 +2,11 @@
 
 #include "framework/GameState.h"
 #include "framework/StatsManager.h"
+#include "framework/TransitionManager.h"
 #include "framework/core/ActionManager.h"
 #include "framework/menu/MenuScreen.h"
 #include "framework/playerUnique/DataXML.h"
+#include "platform/base/Numbers.h"
 
 namespace framework {
 
@@ -26,6 +28,8 @@ void noteTransition(const XmlElement& menu) {
 
 MenuScreenManager::MenuScreenManager()
     : gameData(DataXML::xml()), prefix(GameState::vars().menuAppend.text()) {
+    if (const Variables& vars = GameState::vars(); !vars.disableMenuTransitions.isTrue())
+        add<TransitionManager>(0, 0, toInt(vars.nativeGameWidth), toInt(vars.nativeGameHeight));
     setVisible(false);
 }
 

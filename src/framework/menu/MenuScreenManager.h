@@ -9,7 +9,8 @@ namespace framework {
 class MenuScreen;
 
 /// Shows one `menu` of the configuration document at a time, as its bottom child. There is no stack: going
-/// back means showing a menu again, which builds it anew.
+/// back means showing a menu again, which builds it anew. Screens change at once: the transition player
+/// that lies above them is never started.
 class MenuScreenManager : public platform::Container {
 public:
     enum class Audio { Play, Skip };

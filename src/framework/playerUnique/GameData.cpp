@@ -24,16 +24,16 @@ void GameData::replaceXML(XmlElement document) {
     statics<Document>().root = std::move(document);
 }
 
-XmlElement GameData::level(double id) {
-    for (const XmlElement& each : levels()) {
+XmlElement GameData::level(double id, const XmlElement& root) {
+    for (const XmlElement& each : levels(root)) {
         if (each.number("id", notANumber) == id)
             return each;
     }
     return {};
 }
 
-XmlElement GameData::scene(std::string_view name) {
-    for (const XmlElement& each : xml().children("scene")) {
+XmlElement GameData::scene(std::string_view name, const XmlElement& root) {
+    for (const XmlElement& each : root.children("scene")) {
         if (each.attribute("name") == name)
             return each;
     }

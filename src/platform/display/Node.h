@@ -49,7 +49,7 @@ public:
     void setRotation(double degrees);
 
     /// Degrees about the node's own horizontal and vertical axes, seen in the perspective of the nearest
-    /// ancestor that has one. Positive turns bring the lower edge, and the left edge, towards the viewer.
+    /// ancestor that has one. Positive turns bring the upper edge, and the right edge, towards the viewer.
     /// Bounds and hit tests leave the perspective out.
     double rotationX() const { return tilt.x; }
     double rotationY() const { return tilt.y; }

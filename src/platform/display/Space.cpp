@@ -41,10 +41,10 @@ Space Space::of(const Node& node) {
     Space scaling, aboutX, aboutY, placing;
     scaling.xAxis.x = node.scaleX();
     scaling.yAxis.y = node.scaleY();
-    aboutX.yAxis = {0, cosX, -sinX};
-    aboutX.zAxis = {0, sinX, cosX};
-    aboutY.xAxis = {cosY, 0, sinY};
-    aboutY.zAxis = {-sinY, 0, cosY};
+    aboutX.yAxis = {0, cosX, sinX};
+    aboutX.zAxis = {0, -sinX, cosX};
+    aboutY.xAxis = {cosY, 0, -sinY};
+    aboutY.zAxis = {sinY, 0, cosY};
     placing.xAxis = {turn.a, turn.b, 0};
     placing.yAxis = {turn.c, turn.d, 0};
     placing.origin = {node.x(), node.y(), 0};

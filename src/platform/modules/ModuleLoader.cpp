@@ -4,7 +4,6 @@
 #include "platform/base/Log.h"
 #include "platform/display/Bitmap.h"
 #include "platform/events/Schedule.h"
-#include "platform/modules/GameLibraries.h"
 #include "platform/modules/Movie.h"
 #include "platform/net/Fetch.h"
 
@@ -76,7 +75,9 @@ void ModuleLoader::open(Bytes bytes, const std::string& address, DomainChoice ch
 
 void ModuleLoader::instantiate(const Ref<Module>& opened, DomainChoice choice) {
     const std::optional<std::string> code = opened->manifest().findAttribute("code");
-    if (code || choice == DomainChoice::New)
+    if (code && confinement)
+        throw Error("it may not name a game library");
+    if (code || confinement || choice == DomainChoice::New)
         enterNewDomain();
     if (code && choice == DomainChoice::Current)
         statics<ClassRegistry>().include(*contentDomain);
@@ -85,6 +86,8 @@ void ModuleLoader::instantiate(const Ref<Module>& opened, DomainChoice choice) {
     const CodeDomain::Scope scope(*home);
     if (code)
         GameLibraries::current().find (*code)(statics<ClassRegistry>());
+    if (confinement)
+        confinement(statics<ClassRegistry>());
     Ref<Node> main = makeMainObject(opened);
     if (contentDomain == home) {
         loadedModule = opened;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/display/Container.h"
-#include "platform/modules/DynamicObject.h"
+#include "platform/modules/GameLibraries.h"
 #include "platform/modules/Module.h"
 
 namespace platform {
@@ -25,6 +25,10 @@ public:
     void load(const std::string& address, DomainChoice choice = DomainChoice::Current);
     /// From bytes that are at hand; `address` names them in messages.
     void loadBytes(Bytes bytes, std::string address, DomainChoice choice = DomainChoice::Current);
+
+    /// For modules from strangers: from now on each gets a new domain that has just the classes which
+    /// `registration` defines, and one that names a game library is refused.
+    void confineTo(GameLibraries::Registration registration) { confinement = std::move(registration); }
 
     /// Cancels a load, or takes the content away. A domain made for it closes: its callbacks, tweens and
     /// sounds end at once, and its statics go after the event in progress, so the module itself may ask.
@@ -55,6 +59,7 @@ private:
     void fail(const std::string& problem);
 
     Owner loading;
+    GameLibraries::Registration confinement;
     Ref<Module> loadedModule;
     Ref<Node> mainObject;
     std::shared_ptr<CodeDomain> contentDomain;

@@ -161,7 +161,7 @@ TEST_F(Display, ATurningCardIsTallerAtItsNearEdge) {
     const auto card = stage.add<Container>();
     card->add<Shape>()->fillRect({-40, -40, 80, 80}, red);
     card->setPosition({100, 100});
-    card->setRotationY(60);
+    card->setRotationY(-60);
     EXPECT_EQ(harness.pixel({80, 56}), red);
     EXPECT_EQ(harness.pixel({114, 62}), black);
     EXPECT_EQ(harness.pixel({114, 100}), red);

@@ -1,0 +1,44 @@
+#include "games/common/Plates.h"
+
+#include "framework/core/AssetLibrary.h"
+#include "platform/base/Numbers.h"
+#include "platform/graphics/Resize.h"
+
+namespace games {
+
+using namespace platform;
+
+namespace {
+
+constexpr std::size_t fewestCellWidths = 3;
+
+std::size_t countOf(double number) {
+    return static_cast<std::size_t>(std::max(1, toInt(number)));
+}
+
+} // namespace
+
+void drawPlate(Shape& shape, const Rect& area, SolidPaint fill, Outline outline) {
+    shape.fillRect(area, fill.color, fill.alpha);
+    shape.stroke(Path().addRect(area), SolidPaint{black, outline.alpha}, outline.width);
+}
+
+Ref<Bitmap> fittedBitmap(const Ref<Picture>& picture, Size size) {
+    return make<Bitmap>(picture ? resized(*picture, size, ResizeStyle::FitOnCanvas) : nullptr);
+}
+
+Ref<Bitmap> fittedCheckMark(Size size) {
+    return fittedBitmap(framework::AssetLibrary::getBitmap("images/menu/checkMark.png"), size);
+}
+
+CellGrid::CellGrid(Size list, double columns, double rows)
+    : columnCount(countOf(columns)),
+      rowCount(countOf(rows)), cell{list.width / double(std::max(columnCount, fewestCellWidths)),
+                                    list.height / double(rowCount)},
+      left((list.width - cell.width * double(columnCount)) / 2) {}
+
+Point CellGrid::cornerOf(std::size_t index) const {
+    return {left + double(index % columnCount) * cell.width, double(index / columnCount) * cell.height};
+}
+
+} // namespace games

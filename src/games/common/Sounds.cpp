@@ -1,0 +1,31 @@
+#include "games/common/Sounds.h"
+
+#include "framework/SoundManager.h"
+#include "framework/core/ActionManager.h"
+
+#include <fmt/core.h>
+
+namespace games {
+
+using namespace framework;
+
+namespace {
+
+constexpr int foundSoundCount = 10;
+
+} // namespace
+
+void playSound(std::string_view name) {
+    ActionManager::doAction(fmt::format("playSound,sounds/{}.mp3", name));
+}
+
+void playFoundSound(int step) {
+    playSound(fmt::format("foundObject{}", std::min(step, foundSoundCount)));
+}
+
+void stopLoopingSound() {
+    if (SoundManager* sounds = SoundManager::REFERENCE())
+        sounds->stopLoop();
+}
+
+} // namespace games

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string_view>
+
+namespace games {
+
+/// Plays the asset "sounds/NAME.mp3" once.
+void playSound(std::string_view name);
+/// One of the series that rises in pitch from step 1. Steps past its end give the last.
+void playFoundSound(int step);
+/// Stops the loop channel, which is where the clock's warning plays.
+void stopLoopingSound();
+
+} // namespace games
