@@ -23,7 +23,7 @@ h1 { font-size: 2em } h2 { font-size: 1.5em } h3 { font-size: 1.17em }
 b, strong, th { font-weight: bold }
 i, em, cite { font-style: italic }
 u, ins { text-decoration: underline } s, del, strike { text-decoration: line-through }
-small, sub, sup { font-size: smaller } sub { vertical-align: sub } sup { vertical-align: super }
+small, sub, sup { font-size: 83% } sub { position: relative; top: .25em } sup { position: relative; top: -.5em }
 pre { white-space: pre } pre, code { font-family: "Bitstream Vera Sans Mono" }
 li ul, li ol { margin: 0 }
 center, th { text-align: center }
