@@ -77,16 +77,16 @@ TEST(DeviceSyncing, TheMessageWaitsForTheOverlaysAndDefaultsFillOnlyGaps) {
         app.serve(
             objectServer, [&](const Request&) { return Response{.body = reply}; }, replyDelayMs);
         app.launch();
-        std::vector<std::string> shown;
-        QFGameWrapper::instance().deviceSync.messageDue.connect(
-            app.owner(), [&](const std::string& location) { shown.push_back(location); });
+        const auto timesShown = [&] {
+            return std::ranges::count(app.debugLog, "Check overlay with location of:sale");
+        };
         app.advanceMs(990);
-        EXPECT_THAT(shown, IsEmpty());
+        EXPECT_EQ(timesShown(), 0);
         EXPECT_EQ(bridges::DeviceSharedObject::instance()->data().get(messageKey).textView(),
                   replyDelayMs < 990 ? "sale" : "");
 
         app.advanceMs(5000);
-        EXPECT_THAT(shown, ElementsAre("sale"));
+        EXPECT_EQ(timesShown(), 1);
         EXPECT_THAT(postedObjects(app),
                     ElementsAre(ValueMap{{"theme", "light"}, {"level", "1"}, {messageKey, "complete"}}));
         EXPECT_EQ(app.host().dsoReady, replyDelayMs > 1000);
