@@ -1,5 +1,6 @@
 #include "qfgamewrapper/AppContext.h"
 
+#include "bridges/apis/QFGameDataAPI.h"
 #include "platform/Application.h"
 #include "platform/base/Error.h"
 #include "platform/base/Log.h"
@@ -11,6 +12,8 @@
 namespace qfgamewrapper {
 
 using namespace platform;
+
+using bridges::QFGameDataAPI;
 
 namespace {
 
@@ -57,6 +60,7 @@ bool AppContext::openDirectLink(const std::string& packageName) const {
     const auto link = std::ranges::find(directLinks, packageName, &AppPurchasePageLinks::packageName);
     if (link == directLinks.end())
         return false;
+    QFGameDataAPI::logStat(QFGameDataAPI::STAT_OPEN_APP_PURCHASE_PAGE, packageName);
     textDebug("uri:" + link->url);
     openLink(link->url);
     return true;

@@ -1,5 +1,6 @@
 #include "qfgamewrapper/GameWrapper.h"
 
+#include "bridges/apis/QFGameDataAPI.h"
 #include "platform/base/Error.h"
 #include "qfgamewrapper/AppContext.h"
 #include "qfgamewrapper/GameConfig.h"
@@ -16,6 +17,8 @@
 namespace qfgamewrapper {
 
 using namespace platform;
+
+using bridges::QFGameDataAPI;
 
 GameWrapper::GameWrapper(Stage& stage, const Rect& screenRect, AppContext& context,
                          AppController& aController)
@@ -105,6 +108,7 @@ void GameWrapper::shakeHands(Ref<DynamicObject> apiClass) {
 void GameWrapper::showGame() {
     log("API created successfully.");
     gameLoader->setVisible(true);
+    QFGameDataAPI::logStat(QFGameDataAPI::STAT_GAME_PLAY);
     const QFGameWrapper& wrapper = QFGameWrapper::instance();
     if (wrapper.showGameStartAd)
         adverts.showAdvertisement("gameStart");

@@ -3,6 +3,7 @@
 #include "platform/display/Stage.h"
 #include "qfgamewrapper/host/ApiProxy.h"
 #include "qfgamewrapper/host/GameAdverts.h"
+#include "qfgamewrapper/host/GameCoins.h"
 #include "qfgamewrapper/host/GameScores.h"
 #include "qfgamewrapper/host/InstalledApps.h"
 #include "qfgamewrapper/host/Signaller.h"
@@ -58,6 +59,7 @@ public:
     GameAdverts adverts{*this};
     GameScores scores{log};
     InstalledApps installedApps;
+    GameCoins coins;
 
     Signaller signaller;
     /// The module could not be loaded or is no game. That has been reported, and nothing is hosted.

@@ -1,5 +1,7 @@
 #include "qfgamewrapper/QFGameWrapper.h"
 
+#include "bridges/apis/QFGameDataAPI.h"
+#include "bridges/extensions/ReferralExtension.h"
 #include "platform/Application.h"
 #include "platform/base/Error.h"
 #include "platform/base/Numbers.h"
@@ -12,6 +14,7 @@
 #include "qfgamewrapper/MultiAppController.h"
 #include "qfgamewrapper/SingleAppController.h"
 #include "qfgamewrapper/StageLayout.h"
+#include "qfgamewrapper/startup/GameDataSetup.h"
 #include "qfgamewrapper/startup/NotificationPolls.h"
 
 #include <fmt/core.h>
@@ -104,6 +107,7 @@ void QFGameWrapper::showLoadingText() {
 void QFGameWrapper::immediateStartup() {
     logToDeviceAsWrapper("immediateStartup()");
     state().sessionId = epochMs();
+    deviceSync.start();
     context = AppContext::fromSettings();
     afterMs(*this, thirdStageDelayMs, [this] { delayedStartup(); });
 }
@@ -116,11 +120,16 @@ void QFGameWrapper::delayedStartup() {
     readGameSettings();
     rememberOrientation();
 
+    bridges::ReferralExtension::run(context->getPlatformName());
     readContextSettings();
     setUpStage();
+    startGameData(context->getPlatformName());
+
+    deviceSync.onOverlaysRegistered();
 
     createAppController();
 
+    bridges::QFGameDataAPI::logStat(bridges::QFGameDataAPI::STAT_APP_STARTED);
     startNotificationPolls();
     textDebug("Fully Initialized.");
     logToDeviceAsWrapper("Fully Initialized.");

@@ -2,6 +2,7 @@
 
 #include "platform/display/Container.h"
 #include "platform/modules/DynamicObject.h"
+#include "qfgamewrapper/startup/DeviceSync.h"
 
 namespace qfgamewrapper {
 
@@ -44,6 +45,8 @@ public:
     /// Whether the last game loaded carries the GPU display framework, whose touch input overlays switch off.
     bool usesGpuFramework = false;
     platform::Weak<platform::DynamicObject> gpuFrameworkReference;
+
+    DeviceSync deviceSync;
 
 private:
     void init();

@@ -15,6 +15,7 @@ struct Options {
     std::string cache;
     std::string fonts;
     std::string apps;
+    std::string site;
     std::string generated;
     std::vector<std::string> single;
     std::vector<std::pair<std::string, std::string>> parameters;
@@ -30,6 +31,9 @@ void bakeApps(Bakery& bakery, const Options& options) {
     }
     for (const auto& [name, files] : apps)
         writeAppFolder(options.apps / name, files);
+    if (!options.site.empty())
+        writeAppFolder(options.site,
+                       reader.app(bakery.sources.load(bakery.sources.root() / "site/site.xml")));
     bakery.oven.sweep();
 }
 
@@ -63,7 +67,8 @@ int main(int argc, char** argv) try {
     command.add_option("--content", options.content, "The sources")->check(CLI::ExistingDirectory);
     command.add_option("--cache", options.cache, "Where results are kept between runs")->required();
     auto* fonts = command.add_option("--fonts", options.fonts, "The fonts that every app carries");
-    command.add_option("--apps", options.apps, "Bake every app into this folder")->needs(fonts);
+    auto* apps = command.add_option("--apps", options.apps, "Bake every app into this folder")->needs(fonts);
+    command.add_option("--site", options.site, "And the local server's files into this one")->needs(apps);
     command.add_option("--generated", options.generated, "Write what the scenes give into this folder");
     command.add_option("--single", options.single, "Bake one SOURCE into one TARGET")->expected(2);
     command.add_option("--set", options.parameters, "NAME and VALUE of a parameter of that source");

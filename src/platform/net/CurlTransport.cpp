@@ -119,7 +119,8 @@ private:
         if (result == CURLE_WRITE_ERROR || result == CURLE_FILESIZE_EXCEEDED)
             return {.error = "the reply is too large"};
         if (result != CURLE_OK)
-            return {.error = curl_easy_strerror(*result)};
+            return {.error = curl_easy_strerror(*result),
+                    .insecure = result == CURLE_PEER_FAILED_VERIFICATION};
         return {{},
                 static_cast<int>(info<long>(CURLINFO_RESPONSE_CODE)),
                 std::move(body),

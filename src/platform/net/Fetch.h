@@ -33,6 +33,8 @@ struct Response {
     Bytes body;
     /// Where the reply came from, after any redirects.
     std::string url;
+    /// Whether it failed because the server could not prove who it is.
+    bool insecure = false;
 
     bool ok() const { return error.empty(); }
 };

@@ -1,5 +1,7 @@
 #include "qfgamewrapper/host/CallsByName.h"
 
+#include "bridges/apis/QFCoinsAPI.h"
+#include "bridges/apis/QFGameDataAPI.h"
 #include "bridges/tavi/TAVI.h"
 #include "platform/Application.h"
 #include "qfgamewrapper/AppController.h"
@@ -10,10 +12,18 @@ namespace qfgamewrapper {
 
 using namespace platform;
 
+using bridges::QFCoinsAPI;
+using bridges::QFGameDataAPI;
+
 namespace {
 
 Value listOf(const std::vector<std::string>& texts) {
     return ValueList(texts.begin(), texts.end());
+}
+
+/// Hands a server's reply to a game's function, unless there is none or the game has gone.
+bridges::APICall::Handler replyTo(Owner& owner, const Value& function) {
+    return {owner, [function](const Value& reply) { function.call({reply}); }};
 }
 
 } // namespace
@@ -21,6 +31,8 @@ Value listOf(const std::vector<std::string>& texts) {
 CallsByName::CallsByName(GameWrapper& host) : host(host) {
     offerAppServices();
     offerDeviceServices();
+    offerGameDataServices();
+    offerCoinsServices();
     offerScoreServices();
     offerAdvertServices();
     offerRetiredServices();
@@ -59,6 +71,32 @@ void CallsByName::offerDeviceServices() {
     offer("addFakePackageId", [&apps](Arguments given) { apps.addFakePackageId(given.text(0)); });
     offer("getInstalledPackageIDs", [&apps] { return listOf(apps.getInstalledPackageIDs()); });
     offer("getInstalledPackageLabels", [] { return listOf(InstalledApps::getInstalledPackageLabels()); });
+}
+
+void CallsByName::offerGameDataServices() {
+    offer("gamedataLogStat", [this](Arguments given) {
+        QFGameDataAPI::logStat(given[0].toInt(), given.text(1), replyTo(host, given[2]),
+                               replyTo(host, given[3]));
+    });
+    offer("gamedataSubscribeEmail", [this](Arguments given) {
+        QFGameDataAPI::subscribe(given.text(0), given.text(1), replyTo(host, given[2]),
+                                 replyTo(host, given[3]));
+    });
+}
+
+void CallsByName::offerCoinsServices() {
+    offer("coinsInit", [this](Arguments given) { host.coins.coinsInit(given.text(0), given[1].toInt()); });
+    offer("coinsGetLoggedIn", [] { return QFCoinsAPI::state().loggedIn; });
+    offer("coinsGetUsername", GameCoins::coinsGetUsername);
+
+    const auto forwardTo = [this](auto transfer) {
+        return [this, transfer](Arguments given) {
+            transfer(given.text(0), given[1].toInt(), given.text(2), given.text(3), replyTo(host, given[4]),
+                     replyTo(host, given[5]));
+        };
+    };
+    offer("coinsGrant", forwardTo(QFCoinsAPI::grantCurrency));
+    offer("coinsSpend", forwardTo(QFCoinsAPI::spendCurrency));
 }
 
 void CallsByName::offerScoreServices() {

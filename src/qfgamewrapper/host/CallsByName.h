@@ -19,6 +19,8 @@ private:
 
     void offerAppServices();
     void offerDeviceServices();
+    void offerGameDataServices();
+    void offerCoinsServices();
     void offerScoreServices();
     void offerAdvertServices();
     void offerRetiredServices();

@@ -1,5 +1,6 @@
 #include "qfgamewrapper/host/GameCommands.h"
 
+#include "bridges/apis/QFGameDataAPI.h"
 #include "qfgamewrapper/GameWrapper.h"
 #include "qfgamewrapper/host/Contract.h"
 
@@ -14,6 +15,10 @@ namespace {
 void logFromGame(const GameWrapper& host, const std::string& message) {
     textDebug("Log From API:" + message);
     host.log("API log:" + message);
+}
+
+void onGameReady(GameWrapper&, const GameCommand& command) {
+    bridges::QFGameDataAPI::comboGameLoaded(command.gameId);
 }
 
 void onLog(GameWrapper& host, const GameCommand& command) {
@@ -60,10 +65,12 @@ void onRequestResume(GameWrapper& host, const GameCommand&) {
 }
 
 void onRequestQuit(GameWrapper& host, const GameCommand&) {
+    bridges::QFGameDataAPI::unloadComboGame();
     host.log("Game Quit.");
 }
 
 constexpr std::pair<std::string_view, void (*)(GameWrapper&, const GameCommand&)> handlers[] = {
+    {CMD_GAME_READY, onGameReady},
     {CMD_LOG, onLog},
     {CMD_CUSTOM_COMMAND, onCustomCommand},
     {CMD_CHANGE_PROFILE, onChangeProfile},

@@ -122,7 +122,9 @@ TEST_F(Fetch, CertificatesAreVerified) {
                [&](const auto&, httplib::Response& reply) { reply.set_redirect(local->url("/big")); });
     const Listening listening(secure);
 
-    EXPECT_THAT(send({listening.url("/", "https")}).error, HasSubstr("certificate"));
+    const Response untrusted = send({listening.url("/", "https")});
+    EXPECT_THAT(untrusted.error, HasSubstr("certificate"));
+    EXPECT_TRUE(untrusted.insecure);
     setenv("SSL_CERT_FILE", certificate.c_str(), 1);
     EXPECT_EQ(send({listening.url("/", "https")}).body, "trusted");
     EXPECT_FALSE(send({listening.url("/down", "https")}).ok());

@@ -103,7 +103,8 @@ TEST(Startup, ShowsLoadingForASecondAndThenStartsTheGame) {
 TEST(Startup, WithoutTheDebugSettingOnlyTheStagesAreLogged) {
     WrapperHarness app({{"dbg", ""}});
     app.startGame();
-    EXPECT_THAT(app.debugLog, ElementsAre("immediateStartup()", "delayedStartup", "Fully Initialized."));
+    EXPECT_THAT(app.debugLog,
+                ElementsAre("immediateStartup()", "tavi:unknown", "delayedStartup", "Fully Initialized."));
 }
 
 TEST(Startup, TheDebugPanelShrinksWithEachTapAndReturnsWithTheNextLine) {

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "server/Route.h"
+
+#include <memory>
+
+namespace server {
+
+/// Answers HTTP on the loopback interface from a table of routes, on threads of its own, for as long as it
+/// lives.
+class LocalServer {
+public:
+    /// Where the baked storefront looks for it.
+    static constexpr int usualPort = 8470;
+    static constexpr int anyFreePort = 0;
+
+    /// Hears of each request before the reply leaves, on one of the server's threads, never two at once.
+    using Observer = std::function<void(const Call&, const Reply&)>;
+
+    /// Throws when it cannot have the port.
+    LocalServer(Routes routes, int port, Observer observer);
+    ~LocalServer();
+
+    static std::string originOf(int port);
+    /// Such as "http://127.0.0.1:8470".
+    const std::string& origin() const;
+
+private:
+    struct Listener;
+
+    std::unique_ptr<Listener> listener;
+};
+
+} // namespace server
