@@ -1,6 +1,7 @@
 #include "bridges/ExtensionBridge.h"
 
 #include "platform/base/Error.h"
+#include "platform/base/Json.h"
 
 namespace bridges {
 
@@ -27,6 +28,18 @@ std::optional<Value> ExtensionBridge::tryCall(const std::string& function, const
     } catch (const std::exception&) {
         return std::nullopt;
     }
+}
+
+void ExtensionBridge::onStatus(std::string code, std::function<void(const Value&)> handler) {
+    if (!context())
+        return;
+    opened->status.connect(*this,
+                           [code = std::move(code), handler = std::move(handler)](const StatusEvent& event) {
+                               if (event.code != code)
+                                   return;
+                               const Value record = parseJson(event.level).value_or(Value());
+                               handler(record.isMap() ? record : Value(event.level));
+                           });
 }
 
 } // namespace bridges

@@ -19,6 +19,10 @@ public:
     std::optional<platform::Value> tryCall(const std::string& function,
                                            const platform::ValueList& arguments = {});
 
+    /// Listens for one status code for as long as the bridge lives. The handler gets the event's level: as a
+    /// map when that is a JSON object, else as a text. Does nothing without the extension.
+    void onStatus(std::string code, std::function<void(const platform::Value& detail)> handler);
+
 private:
     std::string id;
     std::string contextType;

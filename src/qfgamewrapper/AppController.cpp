@@ -2,10 +2,14 @@
 
 #include "platform/Application.h"
 #include "platform/events/Schedule.h"
+#include "qfgamewrapper/ALSettings.h"
 #include "qfgamewrapper/AppContext.h"
+#include "qfgamewrapper/MoreGamesShim.h"
 #include "qfgamewrapper/QFGameWrapper.h"
 #include "qfgamewrapper/StageLayout.h"
 #include "qfgamewrapper/host/Contract.h"
+#include "qfgamewrapper/overlays/OverlayManager.h"
+#include "qfgamewrapper/tracking/TrackingManager.h"
 #include "qfgamewrapper/ui/InlineCommand.h"
 #include "qfgamewrapper/ui/ResumePanel.h"
 
@@ -46,6 +50,7 @@ void AppController::onGameEvent(const std::string& command) {
 }
 
 void AppController::pauseGame() {
+    TrackingManager::trackCustomEvent("GameDeactivate");
     gameWrapper.installedApps.checkForPackages = true;
     notifyGame(CONTAINER_GAME_PAUSING);
 }
@@ -56,19 +61,34 @@ void AppController::quitGame() {
 }
 
 void AppController::quitApp() {
+    TrackingManager::trackCustomEvent("GameQuit");
+    TrackingManager::endSession();
     Application::current().exit();
 }
 
-void AppController::showMoreGames(const std::string&, const std::string&) {
+void AppController::showMoreGames(const std::string&, const std::string& baseAddress) {
+    // A second page over the first would leave that one with no way to close.
+    removeMoreGamesPage();
     showingMoreGames = true;
+    const Command close = InlineCommand::of("Close", *this, [this] { closeMoreGames(); });
+    moreGamesShim = stage
+                        .add<MoreGamesShim>(Rect::of(stage.size()), close, context,
+                                            ALSettings::applicationId(), baseAddress)
+                        .get();
     notifyGame(CONTAINER_MORE_GAMES_SHOWING);
     gameWrapper.reportGameState("more_games");
 }
 
 void AppController::closeMoreGames() {
     showingMoreGames = false;
+    removeMoreGamesPage();
     notifyGame(CONTAINER_MORE_GAMES_DISMISSED);
     gameWrapper.reportGameState("main_menu");
+}
+
+void AppController::removeMoreGamesPage() {
+    if (moreGamesShim)
+        moreGamesShim->removeFromParent();
 }
 
 void AppController::onDeactivate() {
@@ -115,7 +135,10 @@ void AppController::showResumePanel() {
 
 void AppController::resumeAfterDelay() {
     textDebug(resumeLine);
-    afterMs(*this, resumeDelayMs, [this] { notifyGame(CONTAINER_GAME_RESUMED); });
+    afterMs(*this, resumeDelayMs, [this] {
+        notifyGame(CONTAINER_GAME_RESUMED);
+        OverlayManager::onActivate();
+    });
 }
 
 void AppController::simulateBackButton() {

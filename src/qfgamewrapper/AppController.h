@@ -53,8 +53,10 @@ private:
     void restoreOrientation();
     void showResumePanel();
     void resumeAfterDelay();
+    void removeMoreGamesPage();
 
     TestHarness harness;
+    platform::Weak<platform::Node> moreGamesShim;
     platform::Ref<platform::Node> resumeOverlaySprite;
 };
 

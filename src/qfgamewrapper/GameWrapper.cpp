@@ -5,12 +5,16 @@
 #include "qfgamewrapper/AppContext.h"
 #include "qfgamewrapper/GameConfig.h"
 #include "qfgamewrapper/QFGameWrapper.h"
+#include "qfgamewrapper/QuickLaunchManager.h"
+#include "qfgamewrapper/RetentionManager.h"
+#include "qfgamewrapper/gameservices/GameServicesManager.h"
 #include "qfgamewrapper/host/CallsByName.h"
 #include "qfgamewrapper/host/Contract.h"
 #include "qfgamewrapper/host/GameCommands.h"
 #include "qfgamewrapper/host/LocalLoader.h"
 #include "qfgamewrapper/host/Splash.h"
 #include "qfgamewrapper/host/StorePages.h"
+#include "qfgamewrapper/overlays/OverlayManager.h"
 
 #include <fmt/core.h>
 
@@ -178,6 +182,14 @@ void GameWrapper::reportGameState(const std::string& gameState) {
     if (gameState == "level_end")
         scores.grantAchievement("level_end");
 
+    RetentionManager::receiveGameState(gameState);
+    OverlayManager::checkOverlaysWithGameLocation(gameState);
+    textDebug("Checking Quicklaunch Manager");
+    QuickLaunchManager::checkOverlaysWithGameLocation(gameState);
+    if (gameServicesAPI) {
+        textDebug("Passing the game state to GameServices of:" + gameServicesAPI->getName());
+        gameServicesAPI->receiveGameState(gameState);
+    }
     textDebug("End of receive game state.");
 }
 

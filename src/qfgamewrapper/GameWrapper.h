@@ -12,6 +12,7 @@ namespace qfgamewrapper {
 
 class AppContext;
 class AppController;
+class GameServicesManager;
 class LocalLoader;
 class Splash;
 
@@ -57,7 +58,9 @@ public:
     bool dsoReady = false;
 
     GameAdverts adverts{*this};
-    GameScores scores{log};
+    /// Null until start-up has set it, which is before any game loads.
+    platform::Weak<GameServicesManager> gameServicesAPI;
+    GameScores scores{log, gameServicesAPI};
     InstalledApps installedApps;
     GameCoins coins;
 

@@ -1,6 +1,7 @@
 #include "qfgamewrapper/MultiAppController.h"
 
 #include "platform/events/Schedule.h"
+#include "qfgamewrapper/ALSettings.h"
 #include "qfgamewrapper/AppContext.h"
 #include "qfgamewrapper/host/StorePages.h"
 
@@ -13,6 +14,7 @@ using namespace platform;
 namespace {
 
 constexpr double startDelayMs = 500;
+constexpr auto dailyLevelKey = "lnf";
 
 } // namespace
 
@@ -23,7 +25,14 @@ MultiAppController::MultiAppController(Stage& stage, const Rect& screenRect, App
 
 void MultiAppController::start() {
     textDebug("starting wait timer");
-    afterMs(*this, startDelayMs, [this] { startItUp(); });
+    afterMs(*this, startDelayMs, [this] { updateThenStart(); });
+}
+
+void MultiAppController::updateThenStart() {
+    if (ALSettings::has("dup"))
+        updater.emplace(stage, dailyLevelKey, Callback<void()>(*this, [this] { startItUp(); }));
+    else
+        startItUp();
 }
 
 void MultiAppController::startItUp() {
@@ -34,12 +43,25 @@ void MultiAppController::startItUp() {
 void MultiAppController::hidePicker() {
     log("hiding picker");
     launcher->removeFromParent();
+    launcher->newsFeed.hide();
 }
 
 void MultiAppController::showPicker() {
     textDebug("showing picker");
     textDebug(fmt::format("Stage scaling mode is:{}", toString(stage.scaleMode())));
     stage.addChildAt(launcher, 0);
+    launcher->newsFeed.restore();
+}
+
+void MultiAppController::showMoreGames(const std::string& category, const std::string& baseAddress) {
+    launcher->newsFeed.hide();
+    AppController::showMoreGames(category, baseAddress);
+}
+
+void MultiAppController::closeMoreGames() {
+    if (launcher->isOnStage())
+        launcher->newsFeed.restore();
+    AppController::closeMoreGames();
 }
 
 void MultiAppController::onOpenAppPurchasePage(const std::string& packageName) {

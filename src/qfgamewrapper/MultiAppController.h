@@ -1,6 +1,7 @@
 #pragma once
 
 #include "qfgamewrapper/AppController.h"
+#include "qfgamewrapper/DailyLevelUpdater.h"
 #include "qfgamewrapper/launcher/Launcher.h"
 
 namespace qfgamewrapper {
@@ -14,17 +15,21 @@ public:
 
     void hidePicker();
     void showPicker();
+    void showMoreGames(const std::string& category = {}, const std::string& baseAddress = {}) override;
+    void closeMoreGames() override;
     void showMoreGamesCategory(const std::string& category) { showMoreGames(category); }
     /// Unlike the host's, this opens only the pages that the context lists.
     void onOpenAppPurchasePage(const std::string& packageName);
 
 private:
+    void updateThenStart();
     void startItUp();
     bool onUnclaimedBackKey(BackKeyReason reason) override;
     void onGameQuit() override;
 
     /// Off the stage while a game runs.
     platform::Ref<Launcher> launcher;
+    std::optional<DailyLevelUpdater> updater;
 };
 
 } // namespace qfgamewrapper

@@ -10,12 +10,20 @@
 #include "qfgamewrapper/ALSettings.h"
 #include "qfgamewrapper/AppContext.h"
 #include "qfgamewrapper/DebugLog.h"
+#include "qfgamewrapper/EasyPushNotificationManager.h"
 #include "qfgamewrapper/GameConfig.h"
+#include "qfgamewrapper/LocalNotifications.h"
 #include "qfgamewrapper/MultiAppController.h"
+#include "qfgamewrapper/QuickLaunchManager.h"
+#include "qfgamewrapper/RateBox.h"
+#include "qfgamewrapper/RetentionManager.h"
+#include "qfgamewrapper/SharingManager.h"
 #include "qfgamewrapper/SingleAppController.h"
 #include "qfgamewrapper/StageLayout.h"
 #include "qfgamewrapper/startup/GameDataSetup.h"
 #include "qfgamewrapper/startup/NotificationPolls.h"
+#include "qfgamewrapper/startup/PlayerServices.h"
+#include "qfgamewrapper/tracking/TrackingManager.h"
 
 #include <fmt/core.h>
 
@@ -87,6 +95,9 @@ void QFGameWrapper::init() {
     ALSettings::loadXML(Application::current().descriptor());
     startDebugLog(*this);
     measureStage();
+    TrackingManager::getInstance();
+    RetentionManager::getInstance();
+    SharingManager::getInstance();
     showLoadingText();
     immediateStartup();
 }
@@ -117,17 +128,24 @@ void QFGameWrapper::delayedStartup() {
     logToDeviceAsWrapper("delayedStartup");
     state().renderMode = ALSettings::renderMode();
 
+    useRateBox = RateBox::create();
     readGameSettings();
     rememberOrientation();
+    LocalNotifications::start();
 
     bridges::ReferralExtension::run(context->getPlatformName());
     readContextSettings();
     setUpStage();
     startGameData(context->getPlatformName());
 
+    registerOverlays();
     deviceSync.onOverlaysRegistered();
-
+    textDebug("Creating QuickLaunchManager");
+    QuickLaunchManager::getInstance();
     createAppController();
+    startAudioExtension();
+    startGameServices(controller->gameWrapper);
+    EasyPushNotificationManager::getInstance();
 
     bridges::QFGameDataAPI::logStat(bridges::QFGameDataAPI::STAT_APP_STARTED);
     startNotificationPolls();

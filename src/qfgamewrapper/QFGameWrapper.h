@@ -39,6 +39,8 @@ public:
     bool show3rdPartyWithInternal = false;
     /// Whether games are stretched to the window.
     bool useExactScale = false;
+    /// Whether there is a `RateBox`.
+    bool useRateBox = false;
     /// How the screen was turned at start-up, where it can turn.
     std::string initialOrientation;
 

@@ -1,5 +1,6 @@
 #include "qfgamewrapper/StageLayout.h"
 
+#include "platform/Application.h"
 #include "platform/base/Numbers.h"
 #include "qfgamewrapper/ALSettings.h"
 #include "qfgamewrapper/AppContext.h"
@@ -30,8 +31,12 @@ bool nearlyFills(Size stage, Size canvas) {
 
 } // namespace
 
+bool isLandscape() {
+    return QFGameWrapper::ORIENTATION() == "landscape";
+}
+
 Size canvasSize() {
-    return QFGameWrapper::ORIENTATION() == "landscape" ? landscapeCanvas : portraitCanvas;
+    return isLandscape() ? landscapeCanvas : portraitCanvas;
 }
 
 StageScaling stageScaling() {
@@ -43,6 +48,14 @@ StageScaling stageScaling() {
                    {"exact", ExactFit},
                    {"exactFit", ExactFit}},
                   Default);
+}
+
+void fitPanelToStage(Node& panel) {
+    if (stageScaling() != StageScaling::NoScaleForced)
+        return;
+    const Size stage = Application::current().stage().size();
+    panel.setScaleX(stage.width / canvasSize().width);
+    panel.setScaleY(stage.height / canvasSize().height);
 }
 
 bool centerOnStage(Node& content, const Stage& stage, AppContext& context, SpareHeight spare) {

@@ -10,6 +10,7 @@ class AppContext;
 inline constexpr platform::Size landscapeCanvas{1024, 600};
 inline constexpr platform::Size portraitCanvas{600, 1024};
 
+bool isLandscape();
 /// The one of the two that has the app's orientation.
 platform::Size canvasSize();
 
@@ -17,6 +18,10 @@ platform::Size canvasSize();
 enum class StageScaling { Default, NoScale, NoScaleForced, NoScaleBottomAlign, ExactFit };
 
 StageScaling stageScaling();
+
+/// Scales a panel from the canvas to the stage under `NoScaleForced`. Otherwise the stage scales it with the
+/// rest.
+void fitPanelToStage(platform::Node& panel);
 
 /// Where the height goes by which a stage differs from the content.
 enum class SpareHeight { Shared, Above };

@@ -91,7 +91,7 @@ Movie::Movie(const Module& module, const XmlElement& description)
     }
     show(1);
     if (description.flag("button"))
-        behaveAsButton();
+        behaveAsButton(*this);
 
     // A movie waits for its audience, and costs nothing while it has none.
     if (description.has("play")) {
@@ -129,13 +129,13 @@ void Movie::advance() {
         stop();
 }
 
-void Movie::behaveAsButton() {
-    setPointerChildren(false);
-    setHandCursor(true);
-    pointerOver.connect(*this, [this] { setColorTransform(hoveredLook); });
-    pointerDown.connect(*this, [this] { setColorTransform(pressedLook); });
-    pointerUp.connect(*this, [this] { setColorTransform(hoveredLook); });
-    pointerOut.connect(*this, [this] { setColorTransform({}); });
+void behaveAsButton(Container& button) {
+    button.setPointerChildren(false);
+    button.setHandCursor(true);
+    button.pointerOver.connect(button, [&button] { button.setColorTransform(hoveredLook); });
+    button.pointerDown.connect(button, [&button] { button.setColorTransform(pressedLook); });
+    button.pointerUp.connect(button, [&button] { button.setColorTransform(hoveredLook); });
+    button.pointerOut.connect(button, [&button] { button.setColorTransform({}); });
 }
 
 } // namespace platform

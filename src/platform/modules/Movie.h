@@ -30,7 +30,6 @@ public:
 private:
     void show(int target);
     void advance();
-    void behaveAsButton();
 
     std::vector<MovieTrack> tracks;
     int frames = 1;
@@ -38,5 +37,8 @@ private:
     bool loops = true;
     Handle playing;
 };
+
+/// Makes `button` one target with a hand cursor, which lights up under the pointer and dips when pressed.
+void behaveAsButton(Container& button);
 
 } // namespace platform

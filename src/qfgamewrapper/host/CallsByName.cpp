@@ -4,9 +4,12 @@
 #include "bridges/apis/QFGameDataAPI.h"
 #include "bridges/tavi/TAVI.h"
 #include "platform/Application.h"
+#include "platform/base/Error.h"
 #include "qfgamewrapper/AppController.h"
 #include "qfgamewrapper/FileStorage.h"
 #include "qfgamewrapper/GameConfig.h"
+#include "qfgamewrapper/LocalNotifications.h"
+#include "qfgamewrapper/SharingManager.h"
 
 namespace qfgamewrapper {
 
@@ -34,6 +37,7 @@ CallsByName::CallsByName(GameWrapper& host) : host(host) {
     offerGameDataServices();
     offerCoinsServices();
     offerScoreServices();
+    offerSharingServices();
     offerAdvertServices();
     offerRetiredServices();
 }
@@ -105,6 +109,28 @@ void CallsByName::offerScoreServices() {
     offer("grantAchievement", [&scores](Arguments given) { scores.grantAchievement(given.text(0)); });
     offer("submitScore", [&scores](Arguments given) {
         scores.submitScore(given.text(0), given[1].toNumber(), given.text(2));
+    });
+    offer("hideScoreboard", [&scores] { scores.hideScoreboard(); });
+    offer("showAchievements", [&scores] { scores.showAchievements(); });
+    offer("hasAchievement", [&scores](Arguments given) { return scores.hasAchievement(given.text(0)); });
+    offer("usingGameServices", [&scores] { return scores.usingGameServices(); });
+    offer("getGameServicesName", [&scores] { return scores.getGameServicesName(); });
+}
+
+void CallsByName::offerSharingServices() {
+    offer("shareImage", [](Arguments given) {
+        textDebug("GameWrapper: Sharing Image");
+        const auto picture = std::dynamic_pointer_cast<Picture>(given[0].asObject());
+        if (!picture)
+            throw Error("shareImage needs a picture");
+        SharingManager::shareImage(*picture, given.text(1), given.text(2));
+    });
+    offer("shareText", [](Arguments given) {
+        textDebug("GameWrapper: Sharing Text");
+        SharingManager::shareText(given.text(0), given.text(1));
+    });
+    offer("scheduleLocalNotification", [](Arguments given) {
+        LocalNotifications::schedule(given[0].toNumber(), given.text(1), given.text(2));
     });
 }
 

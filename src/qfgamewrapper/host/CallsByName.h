@@ -22,6 +22,7 @@ private:
     void offerGameDataServices();
     void offerCoinsServices();
     void offerScoreServices();
+    void offerSharingServices();
     void offerAdvertServices();
     void offerRetiredServices();
 

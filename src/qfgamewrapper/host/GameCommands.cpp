@@ -2,6 +2,9 @@
 
 #include "bridges/apis/QFGameDataAPI.h"
 #include "qfgamewrapper/GameWrapper.h"
+#include "qfgamewrapper/RateBox.h"
+#include "qfgamewrapper/gameservices/GameServicesManager.h"
+#include "qfgamewrapper/gameservices/LootsieService.h"
 #include "qfgamewrapper/host/Contract.h"
 
 #include <fmt/core.h>
@@ -31,6 +34,8 @@ void onCustomCommand(GameWrapper& host, const GameCommand& command) {
     logFromGame(host, "Custom Command:" + text);
     if (text == "show3rdpartyad")
         host.adverts.showAdvertisement("gameEndScreen");
+    else if (text == "incrementRateBox")
+        RateBox::incrementEventCount();
 }
 
 void onChangeProfile(GameWrapper& host, const GameCommand&) {
@@ -39,6 +44,7 @@ void onChangeProfile(GameWrapper& host, const GameCommand&) {
 
 void onShowLeaderboard(GameWrapper& host, const GameCommand& command) {
     host.log("Show leaderboard command received for stat: " + command.arguments.text(0));
+    GameServicesManager::getInstance().displayScoreboard(command.arguments.text(0));
 }
 
 void onOpenAppPurchasePage(GameWrapper& host, const GameCommand& command) {
@@ -57,10 +63,14 @@ void onReceiveStat(GameWrapper& host, const GameCommand& command) {
 }
 
 void onRequestPause(GameWrapper& host, const GameCommand&) {
+    if (auto* lootsie = GameServicesManager::getInstance().find<LootsieService>())
+        lootsie->toggleTimer(false);
     host.notifyGame(CONTAINER_GAME_PAUSING);
 }
 
 void onRequestResume(GameWrapper& host, const GameCommand&) {
+    if (auto* lootsie = GameServicesManager::getInstance().find<LootsieService>())
+        lootsie->toggleTimer(true);
     host.notifyGame(CONTAINER_GAME_RESUMED);
 }
 

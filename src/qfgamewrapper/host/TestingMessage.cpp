@@ -3,6 +3,7 @@
 #include "qfgamewrapper/AppContext.h"
 #include "qfgamewrapper/GameConfig.h"
 #include "qfgamewrapper/QFGameWrapper.h"
+#include "qfgamewrapper/overlays/OverlayManager.h"
 
 namespace qfgamewrapper {
 
@@ -10,6 +11,7 @@ bool describeForTesting(const std::string& description) {
     if (QFGameWrapper::ctx().platform != PlatformType::DESKTOP)
         return false;
     GameConfig::set("testingMessage", description);
+    OverlayManager::checkOverlaysWithGameLocation("message");
     return true;
 }
 

@@ -5,6 +5,7 @@
 #include "qfgamewrapper/MultiAppController.h"
 #include "qfgamewrapper/StageLayout.h"
 #include "qfgamewrapper/launcher/LauncherButtons.h"
+#include "qfgamewrapper/overlays/OverlayManager.h"
 
 #include <fmt/core.h>
 
@@ -24,7 +25,7 @@ void debugScaleMode(const Stage& stage) {
 
 } // namespace
 
-Launcher::Launcher(MultiAppController& controller) : controller(controller) {
+Launcher::Launcher(MultiAppController& controller) : newsFeed(controller), controller(controller) {
     completed.connect(*this, [this] { onLoaded(); });
 }
 
@@ -63,6 +64,7 @@ void Launcher::showPageNumber(const std::string& page) {
     const Ref<Node> next = root ? root->childByName("page_" + page) : nullptr;
     if (!next || !next->asContainer())
         return controller.log("Error: the launcher has no page_" + page, LogFunction::errorLevel);
+    newsFeed.leave();
     if (currentPage)
         currentPage->setVisible(false);
     currentPage = next->asContainer();
@@ -94,6 +96,8 @@ void Launcher::parseChild(Node& child) {
     if (isVisiblePage(child)) {
         currentPage = child.asContainer();
         parseChildren(*currentPage);
+    } else if (parts[0] == "event" && parts.size() > 2 && parts[1] == "reportGameState") {
+        OverlayManager::checkOverlaysWithGameLocation(parts[2] == "mainMenu" ? "main_menu" : parts[2]);
     } else if (parts[0] == "content") {
         parseContent(child, parts);
     } else if (parts[0] == "btn") {
@@ -109,6 +113,8 @@ void Launcher::parseContent(Node& slot, const std::vector<std::string>& parts) {
         controller.log("Error: " + slot.name() +
                        " is an game ad but does not have all the needed information.  Format should be "
                        "content_ad300x250_{type}");
+    } else if (parts[1] == "webview" && parts.size() > 2 && slot.parent()->visible()) {
+        newsFeed.showIn(slot, parts[2]);
     }
 }
 

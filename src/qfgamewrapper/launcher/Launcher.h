@@ -2,6 +2,7 @@
 
 #include "platform/display/Stage.h"
 #include "platform/modules/ModuleLoader.h"
+#include "qfgamewrapper/launcher/NewsFeed.h"
 #include "qfgamewrapper/launcher/PlayerNameField.h"
 
 namespace qfgamewrapper {
@@ -22,6 +23,8 @@ public:
 
     /// The stage's scale mode when the movie had loaded, which games may have changed since.
     platform::ScaleMode scaleMode() const { return recordedScaleMode; }
+
+    NewsFeed newsFeed;
 
 private:
     void onLoaded();

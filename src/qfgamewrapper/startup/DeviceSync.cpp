@@ -7,6 +7,7 @@
 #include "qfgamewrapper/DebugLog.h"
 #include "qfgamewrapper/NamedValue.h"
 #include "qfgamewrapper/QFGameWrapper.h"
+#include "qfgamewrapper/overlays/OverlayManager.h"
 
 namespace qfgamewrapper {
 
@@ -98,7 +99,7 @@ void DeviceSync::checkForMessage() {
 void DeviceSync::deliverMessage() {
     if (!overlaysRegistered || !waitingMessage)
         return;
-    messageDue.emit(*std::exchange(waitingMessage, std::nullopt));
+    OverlayManager::checkOverlaysWithGameLocation(*std::exchange(waitingMessage, std::nullopt));
     sharedObject().data().set(messageKey(), "complete");
     sharedObject().flush();
 }

@@ -12,9 +12,6 @@ public:
     /// A message can be seen from now on, so one that has been waiting is delivered.
     void onOverlaysRegistered();
 
-    /// The overlay location that the one-shot message names. It is marked as seen right after.
-    platform::Signal<const std::string&> messageDue;
-
 private:
     void onSynced();
     void onOffline();
