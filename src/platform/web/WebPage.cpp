@@ -154,11 +154,11 @@ std::string WebPage::title() const {
     return std::string(trim(engine->caption));
 }
 
-std::optional<std::string> WebPage::linkAt(Point point) const {
+std::optional<std::string> WebPage::linkAt(Point point, double scroll) const {
     const int x = toInt(point.x);
     const int y = toInt(point.y);
     const auto root = engine->document->root();
-    for (auto element = root ? root->get_element_by_point(x, y, x, y) : nullptr; element;
+    for (auto element = root ? root->get_element_by_point(x, y + toInt(scroll), x, y) : nullptr; element;
          element = element->parent()) {
         const char* target = element->get_attr("href");
         if (target && std::string_view(element->get_tagName()) == "a")

@@ -20,8 +20,8 @@ public:
     void layOut(Size viewport);
     double height() const;
     std::string title() const;
-    /// The whole address of the link at a point of the page.
-    std::optional<std::string> linkAt(Point point) const;
+    /// The whole address of the link at a point of the view, which has scrolled that far.
+    std::optional<std::string> linkAt(Point point, double scroll) const;
     void draw(Canvas& canvas, const Matrix& matrix, double scroll) const;
 
 private:

@@ -88,7 +88,7 @@ void WebView::press(Point local) {
 }
 
 std::optional<std::string> WebView::linkAt(Point local) const {
-    return page ? page->linkAt(local + Point{0, scroll}) : std::nullopt;
+    return page ? page->linkAt(local, scroll) : std::nullopt;
 }
 
 void WebView::follow(Point local) {
