@@ -77,7 +77,9 @@ TEST(DeviceSyncing, TheMessageWaitsForTheOverlaysAndDefaultsFillOnlyGaps) {
         app.serve(
             objectServer, [&](const Request&) { return Response{.body = reply}; }, replyDelayMs);
         app.launch();
-        const auto timesShown = [&] { return std::ranges::count(app.debugLog, "Check overlay with location of:sale"); };
+        const auto timesShown = [&] {
+            return std::ranges::count(app.debugLog, "Check overlay with location of:sale");
+        };
         app.advanceMs(990);
         EXPECT_EQ(timesShown(), 0);
         EXPECT_EQ(bridges::DeviceSharedObject::instance()->data().get(messageKey).textView(),
