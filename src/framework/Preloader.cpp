@@ -42,8 +42,8 @@ void runDomainActions() {
 }
 
 void startPublisherAds(Stage& stage, const std::string& gameId) {
-    ExternalQRVAdsAPI& ads = *ExternalQRVAdsAPI::create(&stage, gameId);
-    ads.event(ExternalQRVAdsAPI::EVT_API_READY).connect(ads, [&ads] { ads.showAdPopup(); });
+    const Ref<ExternalQRVAdsAPI> ads = ExternalQRVAdsAPI::create(&stage, gameId);
+    ads->event(ExternalQRVAdsAPI::EVT_API_READY).connect(*ads, [&api = *ads] { api.showAdPopup(); });
 }
 
 bool startsByItself(const XmlElement& skipPreloader) {

@@ -53,7 +53,6 @@ void SoundManager::playSingleSound(const std::string& name) {
     if (!singleSound)
         return;
     playingSingleSound = true;
-    stopSingleChannel();
     startSingleSound(0);
 }
 
@@ -68,6 +67,7 @@ void SoundManager::resumeSingleSound() {
 }
 
 void SoundManager::startSingleSound(double startMs) {
+    stopSingleChannel();
     singleSoundChannel = platform::playSound(singleSound, {.startMs = startMs});
     singleSoundChannel.onComplete(*this, [this] { playingSingleSound = false; });
 }
@@ -103,6 +103,8 @@ void SoundManager::changeMusicVolume(double volume) {
         musicVolume = reached;
         musicChannel.setVolume(reached);
     });
+    // A game that pauses or ends its animations must not leave the music half faded in.
+    musicFade.independent();
 }
 
 void SoundManager::muteTest() {
@@ -113,10 +115,10 @@ void SoundManager::playLoop(const std::string& name, FadeIn fadeIn) {
     if (GameState::vars().soundsOn.isFalse())
         return;
     startLoop(name);
-    loopChannel.setVolume(fadeIn == FadeIn::Yes ? 0 : steadyLoopVolume);
+    setLoopVolume(fadeIn == FadeIn::Yes ? 0 : steadyLoopVolume);
     if (fadeIn == FadeIn::Yes) {
         loopFade = tweenNumber(*this, loopFadeSeconds, 0, fadedInLoopVolume,
-                               [this](double loopVolume) { loopChannel.setVolume(loopVolume); });
+                               [this](double reached) { setLoopVolume(reached); });
     }
 }
 
@@ -129,21 +131,34 @@ void SoundManager::playSceneLoop(const std::string& name) {
     if (none)
         return;
     startLoop(name);
-    loopChannel.setVolume(1);
+    setLoopVolume(1);
 }
 
 /// Silently, until the caller sets a volume.
 void SoundManager::startLoop(const std::string& name) {
     loopFade.kill();
+    loopPaused = false;
     if (const auto sound = AssetLibrary::getSoundAsset(name)) {
         stopLoop();
         loopChannel = platform::playSound(sound, {.plays = PlayOptions::forever, .volume = 0});
     }
 }
 
+void SoundManager::setLoopVolume(double volume) {
+    loopVolume = volume;
+    loopChannel.setVolume(loopPaused ? 0 : volume);
+}
+
 void SoundManager::pauseLoop() {
+    loopPaused = true;
     loopChannel.setVolume(0);
     loopFade.pause();
+}
+
+void SoundManager::resumeLoop() {
+    loopPaused = false;
+    loopChannel.setVolume(loopVolume);
+    loopFade.resume();
 }
 
 void SoundManager::suspendAudio() {

@@ -42,9 +42,9 @@ public:
     void playSceneLoop(const std::string& name);
     void stopLoop() { loopChannel.stop(); }
     void stopSounds() { stopLoop(); }
-    /// The loop plays on silently. Only a fade-in that had not yet ended brings it back.
+    /// The loop plays on silently, and its fade-in waits.
     void pauseLoop();
-    void resumeLoop() { loopFade.resume(); }
+    void resumeLoop();
 
     /// Stops the music and the loop, and keeps effects from starting.
     void suspendAudio();
@@ -58,6 +58,7 @@ private:
     bool effectsAllowed() const;
     void startSingleSound(double startMs);
     void startLoop(const std::string& name);
+    void setLoopVolume(double volume);
 
     platform::SoundChannel musicChannel;
     platform::Tween musicFade;
@@ -67,6 +68,9 @@ private:
     platform::SoundChannel loopChannel;
     platform::Tween loopFade;
     std::string sceneLoopName = "none";
+    /// What it is heard at while it is not paused.
+    double loopVolume = 0;
+    bool loopPaused = false;
 
     platform::SoundChannel singleSoundChannel;
     platform::Ref<platform::Sound> singleSound;

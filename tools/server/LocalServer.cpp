@@ -35,23 +35,34 @@ void reuseAddressOnly(socket_t socket) {
     setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
 }
 
+std::unique_ptr<httplib::Server> serverFor(const std::optional<Identity>& identity) {
+    if (!identity)
+        return std::make_unique<httplib::Server>();
+    auto secure =
+        std::make_unique<httplib::SSLServer>(identity->certificateFile.c_str(), identity->keyFile.c_str());
+    if (!secure->is_valid())
+        throw FileError(identity->certificateFile, "not a certificate that belongs to the key");
+    return secure;
+}
+
 } // namespace
 
 struct LocalServer::Listener {
-    Listener(Routes table, Observer onCall) : routes(std::move(table)), observer(std::move(onCall)) {
+    Listener(Routes table, Observer onCall, const std::optional<Identity>& identity)
+        : routes(std::move(table)), observer(std::move(onCall)), secure(identity), http(serverFor(identity)) {
         const auto handler = [this](const httplib::Request& request, httplib::Response& response) {
             answer(request, response);
         };
-        http.Get(everyPath, handler).Post(everyPath, handler);
+        http->Get(everyPath, handler).Post(everyPath, handler);
         // What the library turns down by itself has reached no route, and so has no content type.
-        http.set_error_handler([this](const httplib::Request& request, httplib::Response& response) {
+        http->set_error_handler([this](const httplib::Request& request, httplib::Response& response) {
             const std::lock_guard lock(oneAtATime);
             if (!response.has_header("Content-Type"))
                 observer(callFor(request), {.status = response.status});
         });
-        http.set_socket_options(reuseAddressOnly).set_payload_max_length(maxRequestBytes);
+        http->set_socket_options(reuseAddressOnly).set_payload_max_length(maxRequestBytes);
         // A connection that is kept open would hold up stopping.
-        http.set_keep_alive_max_count(1).set_keep_alive_timeout(1);
+        http->set_keep_alive_max_count(1).set_keep_alive_timeout(1);
     }
 
     Call callFor(const httplib::Request& request) const {
@@ -75,15 +86,15 @@ struct LocalServer::Listener {
     }
 
     void start(int port) {
-        const int bound = port == anyFreePort                 ? http.bind_to_any_port(loopback)
-                          : http.bind_to_port(loopback, port) ? port
-                                                              : -1;
+        const int bound = port == anyFreePort                  ? http->bind_to_any_port(loopback)
+                          : http->bind_to_port(loopback, port) ? port
+                                                               : -1;
         if (bound < 0)
             throw Error("cannot listen at " + originOf(port));
-        origin = originOf(bound);
-        thread = std::thread([this] { http.listen_after_bind(); });
+        origin = secure ? replaceFirst(originOf(bound), "http", "https") : originOf(bound);
+        thread = std::thread([this] { http->listen_after_bind(); });
         // Until it runs, it would ignore being stopped.
-        while (!http.is_running())
+        while (!http->is_running())
             std::this_thread::yield();
     }
 
@@ -91,17 +102,18 @@ struct LocalServer::Listener {
     Observer observer;
     std::string origin;
     std::mutex oneAtATime;
-    httplib::Server http;
+    bool secure;
+    std::unique_ptr<httplib::Server> http;
     std::thread thread;
 };
 
-LocalServer::LocalServer(Routes routes, int port, Observer observer)
-    : listener(std::make_unique<Listener>(std::move(routes), std::move(observer))) {
+LocalServer::LocalServer(Routes routes, int port, Observer observer, const std::optional<Identity>& identity)
+    : listener(std::make_unique<Listener>(std::move(routes), std::move(observer), identity)) {
     listener->start(port);
 }
 
 LocalServer::~LocalServer() {
-    listener->http.stop();
+    listener->http->stop();
     listener->thread.join();
 }
 

@@ -3,8 +3,15 @@
 #include "server/Route.h"
 
 #include <memory>
+#include <optional>
 
 namespace server {
+
+/// The PEM files that a server needs to speak HTTPS.
+struct Identity {
+    std::string certificateFile;
+    std::string keyFile;
+};
 
 /// Answers HTTP on the loopback interface from a table of routes, on threads of its own, for as long as it
 /// lives.
@@ -17,8 +24,8 @@ public:
     /// Hears of each request before the reply leaves, on one of the server's threads, never two at once.
     using Observer = std::function<void(const Call&, const Reply&)>;
 
-    /// Throws when it cannot have the port.
-    LocalServer(Routes routes, int port, Observer observer);
+    /// With an identity it speaks HTTPS instead. Throws when it cannot have the port, or use the identity.
+    LocalServer(Routes routes, int port, Observer observer, const std::optional<Identity>& identity = {});
     ~LocalServer();
 
     static std::string originOf(int port);

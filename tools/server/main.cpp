@@ -17,7 +17,7 @@ void printRequest(const Call& call, const Reply& reply) {
     std::cout << reply.status << ' ' << call.describe() << std::endl;
 }
 
-void serveUntilStopped(const Sources& sources, int port) {
+void serveUntilStopped(const Sources& sources, int port, const std::optional<Identity>& identity) {
     // Blocked before any thread starts, so that they come to this one alone.
     sigset_t stopSignals;
     sigemptyset(&stopSignals);
@@ -25,7 +25,7 @@ void serveUntilStopped(const Sources& sources, int port) {
         sigaddset(&stopSignals, each);
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
-    const LocalServer local(allRoutes(sources), port, printRequest);
+    const LocalServer local(allRoutes(sources), port, printRequest, identity);
     std::cout << "Listening at " + local.origin() << std::endl;
     int received = 0;
     sigwait(&stopSignals, &received);
@@ -45,8 +45,13 @@ int main(int argumentCount, char** arguments) try {
     parser
         .add_option("--daily-levels", sources.dailyLevels, "Holds a folder of daily-level files for each key")
         ->check(CLI::ExistingDirectory);
+    Identity identity;
+    auto* certificate =
+        parser.add_option("--certificate", identity.certificateFile, "Speak HTTPS, with this PEM file");
+    certificate->needs(
+        parser.add_option("--key", identity.keyFile, "The certificate's key")->needs(certificate));
     CLI11_PARSE(parser, argumentCount, arguments);
-    serveUntilStopped(sources, port);
+    serveUntilStopped(sources, port, *certificate ? std::optional(identity) : std::nullopt);
     return EXIT_SUCCESS;
 } catch (const std::exception& error) {
     platform::reportProblem(error.what());

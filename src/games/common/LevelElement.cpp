@@ -38,7 +38,7 @@ void LevelElement::receiveData(const XmlElement& itemXml) {
 void LevelElement::endLevel() {
     levelCallbacks.cancelCallbacks();
     abandonLevel();
-    // A level may be left from its pause panel, and the music's fade is among what a pause holds.
+    // A level may be left from its pause panel, with the module's tweens still held.
     resumeAllTweens();
     GameState::vars().gamePaused = "false";
 }

@@ -2,6 +2,7 @@
 
 #include "framework/core/AssetLibrary.h"
 #include "platform/base/Numbers.h"
+#include "platform/graphics/Pixels.h"
 #include "platform/graphics/Resize.h"
 
 namespace games {
@@ -11,6 +12,8 @@ using namespace platform;
 namespace {
 
 constexpr std::size_t fewestCellWidths = 3;
+/// Of 255.
+constexpr double darkestShadow = 150;
 
 std::size_t countOf(double number) {
     return static_cast<std::size_t>(std::max(1, toInt(number)));
@@ -29,6 +32,19 @@ Ref<Bitmap> fittedBitmap(const Ref<Picture>& picture, Size size) {
 
 Ref<Bitmap> fittedCheckMark(Size size) {
     return fittedBitmap(framework::AssetLibrary::getBitmap("images/menu/checkMark.png"), size);
+}
+
+Ref<Picture> withoutShadow(const Ref<Picture>& picture) {
+    if (!picture)
+        return nullptr;
+    const Ref<Picture> solid = picture->clone();
+    for (std::uint32_t& pixel : solid->editPixels()) {
+        // What is left of the range of opacities is stretched, which keeps the edges smooth.
+        const unsigned alpha = channelOf(pixel, Channel::Alpha);
+        const double kept = std::max(0.0, (alpha - darkestShadow) / (255 - darkestShadow));
+        pixel = scalePixel(pixel, toLevel(255 * kept));
+    }
+    return solid->visibleBounds().empty() ? picture : solid;
 }
 
 CellGrid::CellGrid(Size list, double columns, double rows)

@@ -28,6 +28,10 @@ bool Rect::contains(Point point) const {
     return point.x >= x && point.x < right() && point.y >= y && point.y < bottom();
 }
 
+Point Rect::nearestPoint(Point point) const {
+    return {std::max(x, std::min(point.x, right())), std::max(y, std::min(point.y, bottom()))};
+}
+
 Rect Rect::intersected(const Rect& other) const {
     if (empty() || other.empty())
         return {};

@@ -45,6 +45,9 @@ struct Rect {
     bool contains(Point point) const;
     bool intersects(const Rect& other) const { return !intersected(other).empty(); }
 
+    /// The point itself when it lies inside or on an edge.
+    Point nearestPoint(Point point) const;
+
     Rect intersected(const Rect& other) const;
     /// An empty rectangle adds nothing, wherever it lies.
     Rect united(const Rect& other) const;

@@ -34,6 +34,7 @@ public:
     int repeats = 0;
     bool yoyo = false;
     bool paused = false;
+    bool independent = false;
     Callback<void()> onComplete;
 
     /// Of one round.

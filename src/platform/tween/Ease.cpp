@@ -2,6 +2,7 @@
 
 #include "platform/base/Numbers.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -16,14 +17,22 @@ struct Family {
 
 constexpr double overshoot = 1.70158;
 
+/// A fall and three ever lower hops, each an arc of the same parabola.
+double bounceOut(double t) {
+    const double time = t * 2.75;
+    const auto hop = [time](double peakTime, double peak) { return std::pow(time - peakTime, 2) + peak; };
+    return std::min({hop(0, 0), hop(1.5, 0.75), hop(2.25, 0.9375), hop(2.625, 0.984375)});
+}
+
 // Both in the order of `Ease`.
-constexpr std::array<Family, 6> families{{
+constexpr std::array<Family, 7> families{{
     {"quad", [](double t) { return t * t; }},
     {"cubic", [](double t) { return t * t * t; }},
     {"strong", [](double t) { return std::pow(t, 5); }},
     {"sine", [](double t) { return 1 - std::cos(t * pi / 2); }},
     {"expo", [](double t) { return std::exp2(10 * (t - 1)); }},
     {"back", [](double t) { return t * t * ((overshoot + 1) * t - overshoot); }},
+    {"bounce", [](double t) { return 1 - bounceOut(1 - t); }},
 }};
 constexpr std::array<std::string_view, 3> forms{"In", "Out", "InOut"};
 

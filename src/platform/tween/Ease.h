@@ -27,6 +27,10 @@ enum class Ease {
     BackIn,
     BackOut,
     BackInOut,
+    /// Like a ball that is dropped.
+    BounceIn,
+    BounceOut,
+    BounceInOut,
 };
 
 /// How far a movement has come at time `t`; 0 gives 0 and 1 gives 1.

@@ -18,6 +18,13 @@ void forAnimationsOf(const Node& node, Visitor visit) {
     });
 }
 
+void forAllButIndependent(void (*visit)(Animation&)) {
+    statics<Animator>().forEach([visit](Animation& animation) {
+        if (!animation.independent)
+            visit(animation);
+    });
+}
+
 void pause(Animation& animation) {
     animation.paused = true;
 }
@@ -141,6 +148,10 @@ Tween& Tween::ownedBy(Owner& owner) {
     return edit([&](Animation& whole, Animation::Step&) { owner.own(whole.shared_from_this()); });
 }
 
+Tween& Tween::independent() {
+    return edit([](Animation& whole, Animation::Step&) { whole.independent = true; });
+}
+
 bool Tween::active() const {
     return Handle(animation).active();
 }
@@ -174,15 +185,15 @@ Tween delayedCall(Owner& owner, double seconds, Task task) {
 }
 
 void pauseAllTweens() {
-    statics<Animator>().forEach(pause);
+    forAllButIndependent(pause);
 }
 
 void resumeAllTweens() {
-    statics<Animator>().forEach(resume);
+    forAllButIndependent(resume);
 }
 
 void killAllTweens() {
-    statics<Animator>().forEach(kill);
+    forAllButIndependent(kill);
 }
 
 void pauseTweensOf(const Node& node) {

@@ -67,6 +67,8 @@ public:
     Tween& onComplete(Owner& owner, Task task);
     /// Makes the animation end with `owner`, too.
     Tween& ownedBy(Owner& owner);
+    /// Keeps it out of reach of `pauseAllTweens`, `resumeAllTweens` and `killAllTweens`.
+    Tween& independent();
 
     bool active() const;
     void pause() const;

@@ -187,12 +187,16 @@ TEST(PublisherAds, ForwardWhatThePopupReports) {
                                    "callback", "ad_closed"));
 }
 
-using ConfiguredAds = ModuleTest;
+struct ConfiguredAds : ModuleTest {
+    ConfiguredAds() : ModuleTest(withAdServer("https://qrv.example/", sha256Hex(adModule()))) {}
+};
 
-TEST_F(ConfiguredAds, LeaveTheStageWithTheirGame) {
-    start(R"(<menu id="root"/>)", R"(<qrvAds enabled="true" id="7"/>)");
-    EXPECT_EQ(findAll<ExternalQRVAdsAPI>(harness.stage()).size(), 1u);
-    EXPECT_THAT(harness.takeProblems(), ElementsAre(HasSubstr("QRVAds.01")));
+TEST_F(ConfiguredAds, PopUpOverTheGameAndLeaveTheStageWithIt) {
+    harness.serve("https://qrv.example/ads/QRVAds.01", adModule());
+    start(R"(<menu id="root"><item type="static" medium="rectFilled" width="600" height="1024"/></menu>)",
+          R"(<qrvAds enabled="true" id="7"/>)");
+    EXPECT_EQ(harness.pixel({300, 512}), green);
+    EXPECT_EQ(findAll<QRVAdModule>(harness.stage()).at(0)->gameId, "7");
     host.unload();
     EXPECT_THAT(findAll<ExternalQRVAdsAPI>(harness.stage()), IsEmpty());
 }

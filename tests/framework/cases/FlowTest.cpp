@@ -369,6 +369,30 @@ TEST_F(Sounds, MusicRestartsWithOneFadeAndObeysItsSwitch) {
     EXPECT_EQ(playing(), 0);
 }
 
+TEST_F(Sounds, MusicReachesItsVolumeWhateverAGameDoesToItsTweens) {
+    for (const auto interrupt : {pauseAllTweens, killAllTweens}) {
+        host.doAction("resumeMusic");
+        harness.advanceMs(100);
+        host.inside(interrupt);
+        harness.advanceMs(1000);
+        EXPECT_NEAR(last().gain, 0.4, 1e-6);
+    }
+}
+
+TEST_F(Sounds, APausedLoopIsSilentUntilItIsResumed) {
+    for (const double playedMs : {7500, 20'000}) {
+        withPlayer([](SoundManager& player) { player.playLoop("a.mp3"); });
+        harness.advanceMs(playedMs);
+        const double gain = last().gain;
+        withPlayer([](SoundManager& player) { player.pauseLoop(); });
+        host.inside(resumeAllTweens);
+        harness.advanceMs(100);
+        EXPECT_EQ(last().gain, 0) << playedMs;
+        withPlayer([](SoundManager& player) { player.resumeLoop(); });
+        EXPECT_NEAR(last().gain, gain, 0.01) << playedMs;
+    }
+}
+
 TEST_F(Sounds, TheLoopFadesInPausesAndReplacesAnEarlierOne) {
     host.doAction("stopMusic");
     withPlayer([](SoundManager& player) { player.playLoop("a.mp3"); });
@@ -399,6 +423,14 @@ TEST_F(Sounds, TheSingleSoundResumesWhereItWasPausedUnlessItHasEnded) {
     harness.advanceMs(600);
     host.doAction("pauseGame;resumeGameButton");
     EXPECT_EQ(harness.timesPlayed("a.mp3"), 2);
+}
+
+TEST_F(Sounds, TheSingleSoundPlaysOnceWhenBothTheFlowAndTheGameResumeIt) {
+    host.doAction("stopMusic;playSoundSingleChannel,a.mp3");
+    harness.advanceMs(500);
+    host.doAction("pauseGame;pauseSingleSound;resumeGameButton;resumeSingleSound");
+    EXPECT_EQ(playing(), 1);
+    EXPECT_NEAR(last().startMs, 500, 1);
 }
 
 TEST_F(Sounds, OnlyAMobileAppFallsSilentAndSlowInTheBackground) {

@@ -26,7 +26,7 @@ struct Game : Container {
 
 } // namespace
 
-ModuleTest::ModuleTest() {
+ModuleTest::ModuleTest(const HarnessOptions& options) : harness(options) {
     GameLibraries::current().add("fixture", [this](ClassRegistry& classes) {
         defineGameModule<Game>(classes, {"own.png"});
         ActionManager::registerAction(host, "note",

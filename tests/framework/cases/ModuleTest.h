@@ -29,7 +29,9 @@ inline constexpr Rgb blue = 0x0000FF;
 /// which adds its argument to `notes`.
 class ModuleTest : public testing::Test {
 protected:
-    ModuleTest();
+    explicit ModuleTest(const HarnessOptions& options = {
+                            .services = {{"gameDataBaseURL", "https://data.example/"},
+                                         {"webAnalyticsBaseURL", "https://stats.example/"}}});
 
     /// Writes game.qfm. `content` follows `config` in the document, and `settings` lie inside that.
     void package(const std::string& content, const std::string& settings = {});
@@ -46,8 +48,7 @@ protected:
     static Bytes packageOf(const Fields& assets, const std::string& attributes = {}, Fields documents = {});
     static std::string gameVar(const std::string& name, const std::string& value);
 
-    Harness harness{{.services = {{"gameDataBaseURL", "https://data.example/"},
-                                  {"webAnalyticsBaseURL", "https://stats.example/"}}}};
+    Harness harness;
     StandInHost host{harness};
     std::vector<std::string> notes;
 };

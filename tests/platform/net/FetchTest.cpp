@@ -1,4 +1,4 @@
-#include "platform/storage/Files.h"
+#include "support/Certificate.h"
 #include "support/Harness.h"
 
 #include <gmock/gmock.h>
@@ -108,14 +108,8 @@ TEST_F(Fetch, ACancelledOrOrphanedRequestNeverCallsBack) {
 }
 
 TEST_F(Fetch, CertificatesAreVerified) {
-    const support::TemporaryFolder folder;
-    const std::string certificate = folder / "certificate.pem";
-    const std::string command =
-        "openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes -subj /CN=test "
-        "-addext subjectAltName=IP:127.0.0.1 -keyout " +
-        folder / "key.pem" + " -out " + certificate + " 2>/dev/null";
-    ASSERT_EQ(std::system(command.c_str()), 0);
-    httplib::SSLServer secure(certificate.c_str(), (folder / "key.pem").c_str());
+    const support::Certificate certificate;
+    httplib::SSLServer secure(certificate.file().c_str(), certificate.keyFile().c_str());
     secure.set_keep_alive_max_count(1);
     secure.Get("/", [](const auto&, httplib::Response& reply) { reply.body = "trusted"; });
     secure.Get("/down",
@@ -125,10 +119,9 @@ TEST_F(Fetch, CertificatesAreVerified) {
     const Response untrusted = send({listening.url("/", "https")});
     EXPECT_THAT(untrusted.error, HasSubstr("certificate"));
     EXPECT_TRUE(untrusted.insecure);
-    setenv("SSL_CERT_FILE", certificate.c_str(), 1);
+    certificate.trust();
     EXPECT_EQ(send({listening.url("/", "https")}).body, "trusted");
     EXPECT_FALSE(send({listening.url("/down", "https")}).ok());
-    unsetenv("SSL_CERT_FILE");
 }
 
 TEST(Links, OnlyRealLinksReachTheSystem) {

@@ -19,12 +19,14 @@ Routes tableOf(Routes routes, Sources sources) {
 
 } // namespace
 
-TestServer::TestServer(Routes overrides, Sources sources)
-    : local(tableOf(std::move(overrides), std::move(sources)), LocalServer::anyFreePort,
-            [this](const Call& call, const Reply&) {
-                const std::lock_guard lock(guard);
-                received.push_back(call);
-            }) {}
+TestServer::TestServer(Routes overrides, Sources sources, const std::optional<Identity>& identity)
+    : local(
+          tableOf(std::move(overrides), std::move(sources)), LocalServer::anyFreePort,
+          [this](const Call& call, const Reply&) {
+              const std::lock_guard lock(guard);
+              received.push_back(call);
+          },
+          identity) {}
 
 ValueMap TestServer::services() const {
     const Bytes baked = readFile(builtPath("apps/storefront/services.json"));

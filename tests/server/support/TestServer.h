@@ -12,7 +12,8 @@ namespace support {
 class TestServer {
 public:
     /// `overrides` come before the server's own routes. Without a site it serves the baked one.
-    explicit TestServer(server::Routes overrides = {}, server::Sources sources = {});
+    explicit TestServer(server::Routes overrides = {}, server::Sources sources = {},
+                        const std::optional<server::Identity>& identity = {});
 
     /// The storefront's services.json, leading here.
     platform::ValueMap services() const;

@@ -1,0 +1,176 @@
+#include "app/support/VirtualDisplay.h"
+#include "app/support/Visitor.h"
+#include "platform/base/Json.h"
+#include "platform/storage/Files.h"
+#include "server/support/TestServer.h"
+
+#include <gmock/gmock.h>
+
+#include <csignal>
+#include <filesystem>
+
+// The real program in a real window. Each visit is rehearsed on the harness with the same seed, which tells
+// where to click and what the window has to show by then.
+namespace {
+
+using namespace platform;
+using namespace support;
+using testing::HasSubstr;
+using testing::Not;
+
+constexpr std::uint64_t seed = 7;
+
+std::vector<std::string> commandFor(std::vector<std::string> options) {
+    options.insert(options.begin(), builtPath("bin/wyrmhollow"));
+    return options;
+}
+
+/// A moment of a visit: what has to be on show, most exactly within `focus`, and the touch that follows.
+struct Cue {
+    View view;
+    Rect focus;
+    std::optional<std::pair<Point, Point>> touch;
+};
+
+class Rehearsal : public Visitor {
+public:
+    explicit Rehearsal(std::vector<Cue>& cues, HarnessOptions options = {.app = "collection", .seed = seed})
+        : Visitor(std::move(options)), cues(cues) {
+        beforeTouch = [this](Point from, Point to) {
+            cue(Rect{from.x, from.y, 0, 0}.inflated(16, 16), std::pair{from, to});
+        };
+    }
+
+    void cue(const Rect& focus, std::optional<std::pair<Point, Point>> touch = {}) {
+        const Ref<Picture> shot = screenshot();
+        cues.push_back({{{shot->pixels().begin(), shot->pixels().end()}}, focus, touch});
+    }
+
+    void cueScore() {
+        const auto fields = textFields();
+        const auto showsScore = [this](const Ref<TextField>& field) {
+            return field->text().ends_with(variable("score"));
+        };
+        const auto field = std::find_if(fields.rbegin(), fields.rend(), showsScore);
+        ASSERT_NE(field, fields.rend());
+        cue((*field)->globalBounds());
+    }
+
+private:
+    std::vector<Cue>& cues;
+};
+
+struct Program : testing::Test {
+    VirtualDisplay display;
+    TemporaryFolder storage;
+    std::vector<Cue> cues;
+
+    Process start(const std::string& app, std::vector<std::string> options = {}) {
+        options.insert(options.end(), {"--app", joinPath(builtPath("apps"), app), "--storage", storage.path(),
+                                       "--seed", std::to_string(seed)});
+        return Process(commandFor(options), display.environment());
+    }
+
+    void perform(const Process& program) {
+        // Clocks, glows and fireflies never stand quite where they stood in the rehearsal.
+        constexpr double liveliness = 0.06;
+        for (const Cue& cue : cues) {
+            const auto isOnShow = [&] {
+                const View view = display.look();
+                return view.difference(cue.view) < liveliness && view.difference(cue.view, cue.focus) < 0.002;
+            };
+            ASSERT_TRUE(eventually(isOnShow)) << "cue " << &cue - cues.data() << " never showed\n"
+                                              << program.output();
+            if (cue.touch)
+                display.drag(cue.touch->first, cue.touch->second);
+        }
+    }
+
+    static void expectCleanExit(Process& program) {
+        EXPECT_EQ(program.wait(), 0) << program.output();
+        EXPECT_THAT(program.output(), Not(HasSubstr("wyrmhollow: ")));
+    }
+};
+
+struct EachGame : Program, testing::WithParamInterface<const char*> {};
+
+TEST_P(EachGame, IsPlayedFromTheLauncherAndBackByRealClicks) {
+    {
+        Rehearsal visitor(cues);
+        visitor.enter(GetParam());
+        visitor.startLevel(GetParam());
+        visitor.scorePoint(GetParam());
+        visitor.cueScore();
+        visitor.leave();
+        visitor.pressButton("btn_quit");
+    }
+    Process program = start("collection");
+    ASSERT_NO_FATAL_FAILURE(perform(program));
+    expectCleanExit(program);
+}
+
+INSTANTIATE_TEST_SUITE_P(, EachGame, testing::ValuesIn(gameNames),
+                         [](const auto& game) { return game.param; });
+
+TEST_F(Program, SavesWhenItIsTerminated) {
+    {
+        Rehearsal visitor(cues);
+        visitor.enter("mahjong");
+        visitor.startLevel("mahjong");
+        visitor.cue(visitor.button("pause")->globalBounds());
+    }
+    Process program = start("collection");
+    ASSERT_NO_FATAL_FAILURE(perform(program));
+    program.signal(SIGTERM);
+    expectCleanExit(program);
+    EXPECT_EQ(parseJson(readFile(storage / "stores/saveStatewyrmhollow.json")).value()["savedLevel"], 0);
+}
+
+TEST_F(Program, TheStorefrontTalksToTheLocalServer) {
+    const TestServer server;
+    const TemporaryFolder app;
+    std::filesystem::copy(builtPath("apps/storefront"), app.path(), std::filesystem::copy_options::recursive);
+    writeFile(app / "services.json", toJson(server.services()));
+    {
+        Rehearsal visitor(cues, {.app = "storefront", .seed = seed});
+        visitor.pressButton("btn_loadgame_mahjong");
+        visitor.takeProblems();
+    }
+    Process program = start(app.path(), {"--device", app / "device.json"});
+    ASSERT_NO_FATAL_FAILURE(perform(program));
+
+    const auto hasPlayed = [](const server::Call& call) { return call.field("stat") == "8"; };
+    EXPECT_TRUE(
+        eventually([&] { return std::ranges::any_of(server.calls("/gamedata/api/logStat"), hasPlayed); }));
+    for (const char* path : {"/dso/", "/gamedata/api/logInstall"})
+        EXPECT_FALSE(server.calls(path).empty()) << path;
+    program.signal(SIGINT);
+    expectCleanExit(program);
+}
+
+TEST_F(Program, SaysWhyItCannotStart) {
+    const TemporaryFolder broken;
+    writeFile(broken / "application.xml", "<application>");
+    const struct {
+        std::vector<std::string> options;
+        std::vector<std::string> environment;
+        const char* reason;
+    } cases[] = {
+        {{"--fullscreen"}, {}, "Usage"},
+        {{"--seed", "many"}, {}, "Usage"},
+        {{"--app", storage.path()}, {}, "application.xml: No such file"},
+        {{"--app", broken.path()}, {}, "application.xml: malformed XML"},
+        {{"--storage", storage.path(), "--device", broken / "application.xml"},
+         display.environment(),
+         "must be a JSON object"},
+        {{}, {"DISPLAY=", "WAYLAND_DISPLAY=none"}, "there is no display"},
+    };
+    for (const auto& [options, environment, reason] : cases) {
+        Process program(commandFor(options), environment);
+        EXPECT_GT(program.wait(), 0) << reason;
+        EXPECT_THAT(program.output(), HasSubstr(reason));
+        EXPECT_THAT(program.output(), Not(HasSubstr("Sanitizer")));
+    }
+}
+
+} // namespace
