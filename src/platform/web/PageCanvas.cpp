@@ -9,9 +9,13 @@
 namespace platform {
 namespace {
 
+/// The app packages no italic faces, so upright ones lean by this much.
+constexpr double italicSlant = 0.2;
+
 struct Font {
     TextFormat format;
-    bool underlined;
+    bool slanted;
+    unsigned decoration;
 };
 
 Font& fontOf(litehtml::uint_ptr handle) {
@@ -84,8 +88,9 @@ bool shows(const litehtml::border& border) {
 
 } // namespace
 
-litehtml::uint_ptr PageCanvas::create_font(const char* families, int size, int weight, litehtml::font_style,
-                                           unsigned decoration, litehtml::font_metrics* metrics) {
+litehtml::uint_ptr PageCanvas::create_font(const char* families, int size, int weight,
+                                           litehtml::font_style style, unsigned decoration,
+                                           litehtml::font_metrics* metrics) {
     constexpr int boldWeight = 600;
     const TextFormat format{
         .font = chooseFamily(families), .size = double(size), .bold = weight >= boldWeight};
@@ -97,7 +102,7 @@ litehtml::uint_ptr PageCanvas::create_font(const char* families, int size, int w
         metrics->x_height = size / 2;
     }
     return reinterpret_cast<litehtml::uint_ptr>(
-        new Font{format, (decoration & litehtml::font_decoration_underline) != 0});
+        new Font{format, style == litehtml::fontStyleItalic, decoration});
 }
 
 void PageCanvas::delete_font(litehtml::uint_ptr font) {
@@ -159,10 +164,15 @@ void PageCanvas::draw_text(litehtml::uint_ptr target, const char* text, litehtml
     const TextLayout layout = layOut(text, format);
     drawClipped(target, [&](Canvas& canvas, const Matrix& matrix) {
         const Matrix placed = Matrix::translation(toRect(box).origin()).then(matrix);
-        layout.draw(canvas, placed);
-        if (fontOf(font).underlined)
-            canvas.fill(Path().addRect({0, roundHalfUp(layout.baseline()) + 1, double(box.width), 1}),
-                        toPaint(color), placed);
+        const double baseline = roundHalfUp(layout.baseline());
+        const double slant = fontOf(font).slanted ? italicSlant : 0;
+        layout.draw(canvas, Matrix{.c = -slant, .tx = slant * baseline}.then(placed));
+        const auto rule = [&](unsigned decoration, double y) {
+            if (fontOf(font).decoration & decoration)
+                canvas.fill(Path().addRect({0, y, double(box.width), 1}), toPaint(color), placed);
+        };
+        rule(litehtml::font_decoration_underline, baseline + 1);
+        rule(litehtml::font_decoration_linethrough, baseline - roundHalfUp(format.size / 3));
     });
 }
 

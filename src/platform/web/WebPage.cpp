@@ -21,8 +21,11 @@ p, ul, ol, dl, pre, blockquote, figure { margin: 1em 0 }
 h1, h2, h3, h4, h5, h6 { font-weight: bold; margin: .7em 0 }
 h1 { font-size: 2em } h2 { font-size: 1.5em } h3 { font-size: 1.17em }
 b, strong, th { font-weight: bold }
-small { font-size: smaller }
-pre { white-space: pre }
+i, em, cite { font-style: italic }
+u, ins { text-decoration: underline } s, del, strike { text-decoration: line-through }
+small, sub, sup { font-size: 83% } sub { position: relative; top: .25em } sup { position: relative; top: -.5em }
+pre { white-space: pre } pre, code { font-family: "Bitstream Vera Sans Mono" }
+li ul, li ol { margin: 0 }
 center, th { text-align: center }
 blockquote, dd { margin-left: 40px }
 ul, ol { padding-left: 40px; list-style-type: disc } ol { list-style-type: decimal }

@@ -57,5 +57,16 @@ TEST_F(Web, LinksCanBeCancelledAndPagesReachNoFiles) {
     EXPECT_THAT(harness.takeProblems(), ElementsAre(HasSubstr("not a web address")));
 }
 
+TEST_F(Web, AFixedLinkStaysUnderThePointerWhenThePageScrolls) {
+    harness.serve("http://site.example/long", R"(<body style="height: 900px">
+        <a href="/" style="position: fixed; left: 0; top: 0; width: 50px; height: 50px"></a>)");
+    view->loadUrl("http://site.example/long");
+    harness.advanceMs(200);
+    harness.pan({200, 200}, {0, -300});
+    harness.tap({120, 120});
+    harness.advanceMs(200);
+    EXPECT_EQ(view->location(), "http://site.example/");
+}
+
 } // namespace
 } // namespace platform
