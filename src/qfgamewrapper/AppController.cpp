@@ -56,6 +56,11 @@ void AppController::pauseGame() {
     notifyGame(CONTAINER_GAME_PAUSING);
 }
 
+void AppController::resumeGame() {
+    TrackingManager::trackCustomEvent("GameReactivate");
+    notifyGame(CONTAINER_GAME_RESUMED);
+}
+
 void AppController::quitGame() {
     textDebug("quitGame");
     gameWrapper.shutdownGame();

@@ -188,6 +188,7 @@ void ObjectMemoryInterface::pauseGame() {
     notePaused();
     objectDisplay->cancelDrag();
     pauseAllTweens();
+    setLoopPaused(true);
     clockHeld = clockHeld || clock.running();
     clock.stop();
 }
@@ -195,6 +196,7 @@ void ObjectMemoryInterface::pauseGame() {
 void ObjectMemoryInterface::resumeGame() {
     noteResumed();
     resumeAllTweens();
+    setLoopPaused(GameState::vars().showingBonusSequence.isTrue());
     if (std::exchange(clockHeld, false))
         clock.start();
 }
