@@ -28,6 +28,8 @@ public:
     CodeDomain& domain() { return *rootDomain; }
 
 private:
+    void returnIdleMemory();
+
     Host& host;
     std::shared_ptr<CodeDomain> rootDomain;
     CodeDomain::Scope rootScope;
@@ -36,6 +38,7 @@ private:
     Extensions extensions;
     GameLibraries libraries;
     Application application;
+    double nextSweepMs = 0;
 };
 
 } // namespace platform

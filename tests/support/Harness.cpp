@@ -327,8 +327,7 @@ std::vector<std::string> Harness::takeProblems() {
 }
 
 bool isShowing(const Node& node) {
-    return node.visible() && node.alpha() > 0 &&
-           (node.parent() ? isShowing(*node.parent()) : node.isOnStage());
+    return node.isShowing();
 }
 
 } // namespace support

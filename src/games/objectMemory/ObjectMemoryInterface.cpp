@@ -188,7 +188,6 @@ void ObjectMemoryInterface::pauseGame() {
     notePaused();
     objectDisplay->cancelDrag();
     pauseAllTweens();
-    setLoopPaused(true);
     clockHeld = clockHeld || clock.running();
     clock.stop();
 }

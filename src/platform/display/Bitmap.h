@@ -22,6 +22,7 @@ protected:
 
 private:
     void pictureChanged() override;
+    bool isInView() const override { return isShowing(); }
 
     Ref<Picture> shownPicture;
     Smoothing smoothing;

@@ -19,7 +19,7 @@ struct Layer {
     };
 
     Setting setting;
-    /// Null when the content has changed.
+    /// A large layer with effects does not keep this, for memory is dearer than drawing it again.
     std::unique_ptr<Picture> content;
     /// The content after the colour transform and the filters; null when those have changed, or there are
     /// none.

@@ -83,6 +83,10 @@ void Node::setVisible(bool visible) {
         invalidate();
 }
 
+bool Node::isShowing() const {
+    return shown && opacity > 0 && (holder ? holder->isShowing() : isStage);
+}
+
 void Node::scaleToWidth(double width) {
     setScaleX(width / localBounds().width);
 }
@@ -210,8 +214,7 @@ void Node::invalidate() {
 }
 
 void Node::invalidateContent() {
-    if (layer)
-        layer->content.reset();
+    layer.reset();
     invalidate();
 }
 
@@ -226,8 +229,7 @@ void Node::invalidateEffects() {
 void Node::markChangeBelow() {
     for (Node* node = this; node; node = node->holder) {
         node->changedBelow = true;
-        if (node->layer)
-            node->layer->content.reset();
+        node->layer.reset();
     }
 }
 

@@ -82,6 +82,8 @@ public:
     /// A hidden node takes no input; a fully transparent one does.
     bool visible() const { return shown; }
     void setVisible(bool visible);
+    /// Whether it is on a stage, and neither it nor an ancestor is hidden or fully transparent.
+    bool isShowing() const;
     /// Kept between 0 and 1.
     double alpha() const { return opacity; }
     void setAlpha(double alpha);

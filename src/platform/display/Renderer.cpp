@@ -12,6 +12,7 @@ namespace {
 
 /// The most that a layer holds of a huge node: this area around its origin.
 constexpr Rect largestLayer{-1024, -1024, 4096, 4096};
+constexpr double largeLayerPixels = 400 * 400;
 
 Matrix withoutTranslation(const Matrix& matrix) {
     return {matrix.a, matrix.b, matrix.c, matrix.d, 0, 0};
@@ -24,6 +25,12 @@ Point layerOffset(const Matrix& matrix) {
 
 std::unique_ptr<Picture> blankPicture(const Rect& area) {
     return std::make_unique<Picture>(toInt(area.width), toInt(area.height));
+}
+
+std::unique_ptr<Picture> copyOf(const Picture& picture) {
+    auto copy = blankPicture(picture.rect());
+    copy->copyPixels(picture, picture.rect(), {});
+    return copy;
 }
 
 } // namespace
@@ -75,20 +82,20 @@ const Layer* Renderer::layerOf(const Node& node, const Matrix& matrix) const {
     const Rect area = layerArea(node, matrix);
     if (area.empty())
         return nullptr;
-    if (!node.layer)
-        node.layer = std::make_unique<Layer>();
+    const Layer::Setting setting{matrix, filterScale, area, node.maskMatrix()};
+    if (!node.layer || node.layer->setting != setting)
+        node.layer = std::make_unique<Layer>(Layer{setting});
 
     Layer& layer = *node.layer;
-    const Layer::Setting setting{matrix, filterScale, area, node.maskMatrix()};
-    if (!layer.content || layer.setting != setting) {
-        layer = {setting, blankPicture(area), nullptr};
+    if (!layer.content && !layer.effected) {
+        layer.content = blankPicture(area);
         Canvas canvas(*layer.content);
         Renderer(filterScale)
             .drawContent(canvas, node, matrix.then(Matrix::translation(area.origin() * -1)), 1);
     }
     if (!layer.effected && node.hasEffects()) {
-        layer.effected = blankPicture(area);
-        layer.effected->copyPixels(*layer.content, layer.content->rect(), {});
+        layer.effected =
+            area.width * area.height > largeLayerPixels ? std::move(layer.content) : copyOf(*layer.content);
         if (node.coloring != ColorTransform{})
             layer.effected->applyColorTransform(node.coloring);
         for (const Filter& filter : node.effects)

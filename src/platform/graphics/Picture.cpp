@@ -9,11 +9,16 @@
 
 #include <fmt/core.h>
 
+#include <unordered_set>
+
 namespace platform {
 namespace {
 
-/// From this many pixels on, decoding again is a better deal than keeping a picture that nobody shows.
-constexpr std::size_t largePicture = 400 * 400;
+/// The pictures whose pixels can be had again from their files.
+std::unordered_set<const Picture*>& releasable() {
+    static std::unordered_set<const Picture*> pictures;
+    return pictures;
+}
 
 const Decoder& decoderFor(std::string_view file) {
     for (const Decoder* decoder : {&pngDecoder, &jpegDecoder, &gifDecoder}) {
@@ -66,6 +71,10 @@ Picture::Picture(Bytes content, std::string fileName) : file(std::move(content))
     }
 }
 
+Picture::~Picture() {
+    releasable().erase(this);
+}
+
 Ref<Picture> Picture::decode(Bytes file, std::string name) {
     auto picture = make<Picture>(std::move(file), std::move(name));
     picture->load();
@@ -83,9 +92,11 @@ void Picture::load() const {
     knownOpaque = std::ranges::all_of(data, [](Argb color) { return color == opaque(color); });
     if (!knownOpaque)
         std::ranges::transform(data, data.begin(), premultiply);
+    releasable().insert(this);
 }
 
 std::span<const std::uint32_t> Picture::pixels() const {
+    usedLately = true;
     try {
         if (data.empty())
             load();
@@ -97,7 +108,10 @@ std::span<const std::uint32_t> Picture::pixels() const {
 
 std::span<std::uint32_t> Picture::editPixels() {
     pixels();
-    Bytes().swap(file);
+    if (!file.empty()) {
+        Bytes().swap(file);
+        releasable().erase(this);
+    }
     knownOpaque = false;
     for (PictureViewer* viewer : viewers)
         viewer->pictureChanged();
@@ -115,8 +129,16 @@ void Picture::addViewer(PictureViewer& viewer) {
 
 void Picture::removeViewer(PictureViewer& viewer) {
     std::erase(viewers, &viewer);
-    if (viewers.empty() && !file.empty() && data.size() >= largePicture)
-        data = std::vector<std::uint32_t>();
+}
+
+void Picture::releaseIdlePixels() {
+    std::erase_if(releasable(), [](const Picture* picture) {
+        if (std::exchange(picture->usedLately, false) ||
+            std::ranges::any_of(picture->viewers, &PictureViewer::isInView))
+            return false;
+        picture->data = std::vector<std::uint32_t>();
+        return true;
+    });
 }
 
 Argb Picture::pixel(int x, int y) const {

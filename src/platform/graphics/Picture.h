@@ -9,10 +9,12 @@
 
 namespace platform {
 
-/// Told when the pixels of a picture that it shows are about to change.
+/// Something that shows a picture.
 class PictureViewer {
 public:
+    /// The pixels are about to change.
     virtual void pictureChanged() = 0;
+    virtual bool isInView() const = 0;
 
 protected:
     ~PictureViewer() = default;
@@ -34,6 +36,8 @@ public:
     /// A PNG, JPEG or GIF file, decoded on first use. Throws a `FileError` that names `name` when it is no
     /// picture or claims an absurd size; damage that shows only later is reported then and leaves it blank.
     Picture(Bytes file, std::string name);
+
+    ~Picture() override;
 
     /// Decodes at once, so that any damage throws.
     static Ref<Picture> decode(Bytes file, std::string name);
@@ -71,9 +75,12 @@ public:
     /// True only when every pixel is known to be opaque, which makes drawing cheaper.
     bool isOpaque() const;
 
-    /// A large picture that is still as its file has it gives up its pixels when its last viewer leaves.
     void addViewer(PictureViewer& viewer);
     void removeViewer(PictureViewer& viewer);
+
+    /// Takes the pixels from each picture that is still as its file has it, is not in view, and has not been
+    /// used since the previous call. It is decoded again when it is next needed.
+    static void releaseIdlePixels();
 
 private:
     void load() const;
@@ -84,6 +91,7 @@ private:
     std::string name;
     mutable std::vector<std::uint32_t> data;
     mutable bool knownOpaque = false;
+    mutable bool usedLately = false;
     std::vector<PictureViewer*> viewers;
 };
 

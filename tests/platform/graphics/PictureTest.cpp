@@ -60,6 +60,16 @@ TEST_F(Pictures, CutOffForeignAndAbsurdFilesAreNamed) {
     EXPECT_THAT(harness.takeProblems(), ElementsAre(HasSubstr("late.png: ")));
 }
 
+TEST_F(Pictures, AnIdlePictureComesBackAsItWasAndKeepsItsEdits) {
+    const Bytes file = halves(8, 8)->encodePng();
+    const Ref<Picture> untouched = Picture::decode(file, "a");
+    const Ref<Picture> edited = Picture::decode(file, "b");
+    edited->setPixel(0, 0, blue);
+    harness.advanceMs(10'000);
+    EXPECT_EQ(untouched->pixel(0, 0), red);
+    EXPECT_EQ(edited->pixel(0, 0), blue);
+}
+
 TEST_F(Pictures, CopiesAreClippedToBothPictures) {
     Picture target(10, 10);
     target.copyPixels(*halves(4, 4), {-2, -2, 100, 100}, {5, 5});
