@@ -151,10 +151,12 @@ TEST(GameHost, AGameMayQuitFromInsideAnyMessage) {
 
 TEST(GameHost, LogsAGamesUncaughtErrorAndKeepsItRunning) {
     WrapperHarness app;
-    app.probe.onCreate = [](Node& root) { afterMs(root, 500, [] { throw Error("slipped", 42); }); };
+    app.probe.onCreate = [](Node& root) { everyMs(root, 200, [] { throw Error("slipped", 42); }); };
     app.startGame();
     app.advanceMs(600);
-    EXPECT_THAT(app.takeGameErrors(), ElementsAre(AllOf(HasSubstr("42"), HasSubstr("slipped"))));
+    const auto namesIt = AllOf(HasSubstr("42"), HasSubstr("slipped"));
+    EXPECT_THAT(app.debugLog, Contains(namesIt).Times(Gt(1)));
+    EXPECT_THAT(app.takeProblems(), ElementsAre(namesIt));
     EXPECT_TRUE(app.probe.isRunning());
 }
 
