@@ -3,6 +3,7 @@
 #include "platform/modules/GameLibraries.h"
 #include "qfgamewrapper/FileStorage.h"
 #include "qfgamewrapper/GameConfig.h"
+#include "qfgamewrapper/host/GameCommands.h"
 #include "qfgamewrapper/support/WrapperHarness.h"
 #include "support/Fixtures.h"
 
@@ -177,6 +178,15 @@ TEST(HostServices, AnswerQuestionsAndEchoRequests) {
     EXPECT_EQ(app.probe.call("getDeviceId").toText(), "tablet-1");
     EXPECT_THAT(app.debugLog, Contains("Log From API:hello"));
     EXPECT_THAT(app.takeMessages(), ElementsAre("qfwGamePausing", "qfwGameResumed"));
+}
+
+TEST(HostServices, TrackOnlyTheLogMessagesThatAskForIt) {
+    WrapperHarness app;
+    app.startGame();
+    app.probe.run([] { QFGameAPI::log("plain"); });
+    runGameCommand(app.host(), {"qfLog", "game", Arguments({"wanted", true})});
+    EXPECT_THAT(app.debugLog, Contains(HasSubstr("GameLog:")).Times(1));
+    EXPECT_THAT(app.debugLog, Contains("TrackingManager: GameLog:wanted"));
 }
 
 TEST(HostServices, AreDescribedInTheDesktopContextAlone) {
