@@ -27,6 +27,7 @@ WrapperHarness::WrapperHarness(HarnessOptions options) : Harness(withDefaults(op
     if (options.app.empty()) {
         package(GameWrapper::GAME_URL, ProbeGame::moduleFile());
         package("directLinks.xml", "<directLinks/>");
+        package("ads/adverts-desktop.xml", "<adverts/>");
         for (const std::string movie : {"brandOptIn", "rewardSuccess", "rewardFailure"}) {
             for (const char* ending : {"-l.qfm", "-p.qfm"})
                 package(movie + ending, moduleFile("<module/>"));
