@@ -18,11 +18,12 @@ void expectInOrder(const std::vector<std::string>& log, const std::vector<std::s
     auto line = log.begin();
     for (const std::string& beginning : beginnings) {
         line = std::find_if(line, log.end(), [&](const auto& text) { return text.starts_with(beginning); });
-        ASSERT_NE(line++, log.end()) << beginning << " is missing or early in\n" << join(log, "\n");
+        ASSERT_NE(line, log.end()) << beginning << " is missing or early in\n" << join(log, "\n");
+        ++line;
     }
 }
 
-/// A build with something of everything. Its device lacks most extensions, so steps name themselves by
+/// A build with something of everything. Its device lacks most extensions, so some steps name themselves by
 /// failing.
 struct FullApp : WrapperHarness {
     FullApp()
@@ -64,7 +65,7 @@ TEST(Order, OfStartUpAndTheHandOver) {
                                  "Single.",
                                  "Game Wrapper Created.",
                                  "Testing for the audio extension.",
-                                 "Error creating LootsieService",
+                                 "Creating Lootsie",
                                  "Error creating AmazonGameCircleService",
                                  "Push is not supported",
                                  "Creating poll service for:news",
