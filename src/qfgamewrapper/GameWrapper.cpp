@@ -63,6 +63,7 @@ void GameWrapper::removeSplash() {
 
 void GameWrapper::loadAndShowGame() {
     log("Load game...");
+    reportedErrors.clear();
     gameLoader = make<LocalLoader>();
     gameLoader->placeOn(stage, context());
     gameLoader->completed.connect(*gameLoader, [this] { onGameLoaded(); });
@@ -172,8 +173,10 @@ void GameWrapper::onGameApiEvent(const ValueList& call) {
 }
 
 void GameWrapper::onUncaughtError(const std::exception& error) {
-    log.withDebug(fmt::format("Uncaught error {} in the game: {}", errorIdOf(error), error.what()),
-                  LogFunction::errorLevel);
+    const std::string line = fmt::format("Uncaught error {} in the game: {}", errorIdOf(error), error.what());
+    log.withDebug(line, LogFunction::errorLevel);
+    if (reportedErrors.insert(line).second)
+        reportProblem(line);
 }
 
 void GameWrapper::reportGameState(const std::string& gameState) {

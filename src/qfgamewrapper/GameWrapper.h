@@ -8,6 +8,8 @@
 #include "qfgamewrapper/host/InstalledApps.h"
 #include "qfgamewrapper/host/Signaller.h"
 
+#include <set>
+
 namespace qfgamewrapper {
 
 class AppContext;
@@ -90,6 +92,8 @@ private:
     platform::Ref<Splash> splash;
     platform::Ref<LocalLoader> gameLoader;
     platform::Ref<ApiProxy> proxy;
+    /// Standard error gets each of a game's errors once, since one may recur on every frame.
+    std::set<std::string> reportedErrors;
 };
 
 } // namespace qfgamewrapper

@@ -25,8 +25,7 @@ void ApiProxy::configureButtons(const LogFunction& log) {
     if (!config) {
         log("This game is not using API v.2 or newer.  Configuration variables are not supported.");
         log("You may also get this error if you are not calling QFGAmeAPI.create within your games "
-            "constructor "
-            "class.");
+            "constructor class.");
         log("Please see documentation for example.");
         return;
     }

@@ -7,6 +7,7 @@
 #include "qfgamewrapper/gameservices/GameServicesManager.h"
 #include "qfgamewrapper/gameservices/LootsieService.h"
 #include "qfgamewrapper/host/Contract.h"
+#include "qfgamewrapper/tracking/TrackingManager.h"
 
 #include <fmt/core.h>
 
@@ -26,7 +27,11 @@ void onGameReady(GameWrapper&, const GameCommand& command) {
 }
 
 void onLog(GameWrapper& host, const GameCommand& command) {
-    logFromGame(host, command.arguments.text(0));
+    const std::string message = command.arguments.text(0);
+    logFromGame(host, message);
+    const bool asksToBeTracked = command.arguments[1].toBoolean();
+    if (asksToBeTracked)
+        TrackingManager::trackCustomEvent("GameLog:" + message);
 }
 
 void onCustomCommand(GameWrapper& host, const GameCommand& command) {

@@ -15,6 +15,8 @@ using namespace platform;
 
 namespace {
 
+constexpr auto movieFile = "combopicker.qfm";
+
 bool isVisiblePage(Node& node) {
     return node.asContainer() && node.visible() && split(node.name(), "_")[0] == "page";
 }
@@ -33,10 +35,20 @@ Launcher::Launcher(MultiAppController& controller)
 void Launcher::open() {
     setScaleX(ALSettings::getNumber("cox", 1));
     setScaleY(ALSettings::getNumber("coy", 1));
-    const std::string address = FileStorage::getModulePath("combopicker");
+    const std::string address = FileStorage::getFilePath(movieFile);
     textDebug("Loading the launcher:" + address);
     debugScaleMode(controller.stage);
+    if (address != movieFile)
+        fallBackOnPackagedMovie();
     load(address);
+}
+
+// A damaged update would otherwise keep the player from every game, on every start.
+void Launcher::fallBackOnPackagedMovie() {
+    fallback = failed.connect(*this, [this] {
+        fallback.cancel();
+        load(movieFile);
+    });
 }
 
 void Launcher::onLoaded() {

@@ -29,6 +29,7 @@ public:
     NewsFeed newsFeed;
 
 private:
+    void fallBackOnPackagedMovie();
     void onLoaded();
     void fitToStage();
 
@@ -37,6 +38,7 @@ private:
     void parseContent(platform::Node& slot, const std::vector<std::string>& parts);
 
     MultiAppController& controller;
+    platform::Handle fallback;
     PlayerNameField playerName;
     platform::Weak<platform::Container> currentPage;
     platform::ScaleMode recordedScaleMode = platform::ScaleMode::ShowAll;

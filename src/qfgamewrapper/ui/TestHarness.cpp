@@ -14,6 +14,8 @@ constexpr Rect consoleArea{10, 10, 570, 570};
 constexpr Size stripSize{1024, 120};
 constexpr double buttonPadding = 4;
 constexpr Rgb errorColor = 0xFF0000;
+/// More than the console has room for. Each new line lays the whole text out again, so it must stay short.
+constexpr std::size_t linesKept = 100;
 
 TextFormat emphasised(Rgb color) {
     return {.size = 16, .color = color, .bold = true};
@@ -65,9 +67,19 @@ void TestHarness::createConsole(const std::vector<Command>& commands) {
 void TestHarness::log(const std::string& msg, int level) {
     if (!console)
         return;
+    lines.push_back({msg, level != 0});
+    if (lines.size() < 2 * linesKept)
+        return append(lines.back());
+    lines.erase(lines.begin(), lines.end() - linesKept);
+    console->setText({});
+    for (const Line& line : lines)
+        append(line);
+}
+
+void TestHarness::append(const Line& line) {
     const std::size_t lineStart = console->text().size();
-    console->appendText('\n' + msg);
-    if (level != 0)
+    console->appendText('\n' + line.text);
+    if (line.isError)
         console->setTextFormat(emphasised(errorColor), lineStart);
 }
 

@@ -83,6 +83,17 @@ TEST(TestingConsole, ShowsTheHostsLogAndSimulatesTheBackKey) {
     EXPECT_FALSE(console.formatAt(console.text().size() - 1).bold);
 }
 
+TEST(TestingConsole, KeepsOnlyItsLatestLines) {
+    WrapperHarness app;
+    app.startUp();
+    const TextField& console = *support::findAll<TextField>(*app.utilityStages().at(0)).at(0);
+    for (int line = 1; line <= 1000; ++line)
+        app.host().log("line " + std::to_string(line), line == 901 ? LogFunction::errorLevel : 0);
+    EXPECT_THAT(console.text(), AllOf(Not(HasSubstr("line 700")), EndsWith("line 999\nline 1000")));
+    EXPECT_TRUE(console.formatAt(console.text().find("line 901")).bold);
+    EXPECT_FALSE(console.formatAt(console.text().find("line 902")).bold);
+}
+
 TEST(TestingConsole, IsDoneWithoutWhereThereIsOnlyOneWindow) {
     WrapperHarness app;
     app.forbidUtilityWindows();

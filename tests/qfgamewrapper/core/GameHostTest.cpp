@@ -3,6 +3,7 @@
 #include "platform/modules/GameLibraries.h"
 #include "qfgamewrapper/FileStorage.h"
 #include "qfgamewrapper/GameConfig.h"
+#include "qfgamewrapper/host/GameCommands.h"
 #include "qfgamewrapper/support/WrapperHarness.h"
 #include "support/Fixtures.h"
 
@@ -151,10 +152,12 @@ TEST(GameHost, AGameMayQuitFromInsideAnyMessage) {
 
 TEST(GameHost, LogsAGamesUncaughtErrorAndKeepsItRunning) {
     WrapperHarness app;
-    app.probe.onCreate = [](Node& root) { afterMs(root, 500, [] { throw Error("slipped", 42); }); };
+    app.probe.onCreate = [](Node& root) { everyMs(root, 200, [] { throw Error("slipped", 42); }); };
     app.startGame();
     app.advanceMs(600);
-    EXPECT_THAT(app.takeGameErrors(), ElementsAre(AllOf(HasSubstr("42"), HasSubstr("slipped"))));
+    const auto namesIt = AllOf(HasSubstr("42"), HasSubstr("slipped"));
+    EXPECT_THAT(app.debugLog, Contains(namesIt).Times(Gt(1)));
+    EXPECT_THAT(app.takeProblems(), ElementsAre(namesIt));
     EXPECT_TRUE(app.probe.isRunning());
 }
 
@@ -175,6 +178,15 @@ TEST(HostServices, AnswerQuestionsAndEchoRequests) {
     EXPECT_EQ(app.probe.call("getDeviceId").toText(), "tablet-1");
     EXPECT_THAT(app.debugLog, Contains("Log From API:hello"));
     EXPECT_THAT(app.takeMessages(), ElementsAre("qfwGamePausing", "qfwGameResumed"));
+}
+
+TEST(HostServices, TrackOnlyTheLogMessagesThatAskForIt) {
+    WrapperHarness app;
+    app.startGame();
+    app.probe.run([] { QFGameAPI::log("plain"); });
+    runGameCommand(app.host(), {"qfLog", "game", Arguments({"wanted", true})});
+    EXPECT_THAT(app.debugLog, Contains(HasSubstr("GameLog:")).Times(1));
+    EXPECT_THAT(app.debugLog, Contains("TrackingManager: GameLog:wanted"));
 }
 
 TEST(HostServices, AreDescribedInTheDesktopContextAlone) {

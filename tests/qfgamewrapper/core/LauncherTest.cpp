@@ -133,6 +133,24 @@ TEST(LauncherPage, UpdatedCopiesTakeThePlaceOfPackagedOnes) {
     EXPECT_TRUE(app.probe.isRunning());
 }
 
+TEST(LauncherPage, ADamagedUpdateGivesWayToThePackagedOneJustOnce) {
+    for (const bool packagedOneIsSound : {true, false}) {
+        MultiGameApp app(buttons({"btn_quit"}));
+        FileStorage::storeFile("combopicker.qfm", "cut short");
+        if (!packagedOneIsSound)
+            app.package("combopicker.qfm", "cut short");
+        app.startUp();
+        app.advanceMs(1000);
+        EXPECT_THAT(app.takeProblems(),
+                    AllOf(SizeIs(packagedOneIsSound ? 1 : 2), Each(HasSubstr("combopicker.qfm"))));
+        if (packagedOneIsSound)
+            app.choose("btn_quit");
+        else
+            app.key(keys::back);
+        EXPECT_TRUE(app.hasExited());
+    }
+}
+
 TEST(LauncherPage, TurnsItsPagesAndBindsEachButtonOnce) {
     MultiGameApp app("<container name='page_1'>" +
                      buttons({"btn_showpage_2", "btn_showpage_9", "btn_openapppurchasepage_book",

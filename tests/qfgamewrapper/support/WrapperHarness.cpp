@@ -6,8 +6,6 @@
 #include "qfgamewrapper/launcher/Launcher.h"
 #include "support/Fixtures.h"
 
-#include <gmock/gmock.h>
-
 namespace support {
 
 using namespace platform;
@@ -40,18 +38,8 @@ WrapperHarness::WrapperHarness(HarnessOptions options) : Harness(withDefaults(op
     Extensions::current().called.connect(
         recorder, [this](ExtensionContext&, const std::string& function, const ValueList& arguments) {
             if (function == "logDebug" && argumentAt(arguments, 0).textView() == "QFGameWrapper")
-                record(argumentAt(arguments, 1).toText());
+                debugLog.push_back(argumentAt(arguments, 1).toText());
         });
-}
-
-WrapperHarness::~WrapperHarness() {
-    EXPECT_THAT(gameErrors, testing::IsEmpty());
-}
-
-void WrapperHarness::record(const std::string& line) {
-    debugLog.push_back(line);
-    if (line.starts_with("Uncaught error"))
-        gameErrors.push_back(line);
 }
 
 void WrapperHarness::launch() {

@@ -12,8 +12,7 @@ namespace support {
 /// baked has the probe as its "game", no launcher until the test packages one, and no splash unless "spl" is
 /// set.
 ///
-/// Script the device, serve addresses and package files first; then start it. An error that a game has left
-/// uncaught fails the test unless it was taken.
+/// Script the device, serve addresses and package files first; then start it.
 class WrapperHarness : public Harness {
 public:
     using Settings = std::map<std::string, std::string>;
@@ -23,7 +22,6 @@ public:
         : WrapperHarness(HarnessOptions{.settings = std::move(settings)}) {}
     WrapperHarness(std::initializer_list<Settings::value_type> settings)
         : WrapperHarness(Settings(settings)) {}
-    ~WrapperHarness();
 
     // Each goes on from wherever start-up stands.
     /// The first two stages; no time passes.
@@ -45,17 +43,13 @@ public:
 
     /// The messages sent to the game since the last call, those that its API drops included.
     std::vector<std::string> takeMessages();
-    std::vector<std::string> takeGameErrors() { return std::exchange(gameErrors, {}); }
 
     ProbeGame probe;
     /// The wrapper's lines in the device's log, oldest first. Tests may clear it.
     std::vector<std::string> debugLog;
 
 private:
-    void record(const std::string& line);
-
     bool launched = false;
-    std::vector<std::string> gameErrors;
     platform::Owner recorder;
 };
 
