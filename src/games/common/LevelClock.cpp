@@ -46,17 +46,27 @@ void LevelClock::reset(const XmlElement& itemXml) {
     timer.reset();
     silence();
     timed = itemXml.attribute("useTimer") != "false";
-    startsWithLevel = itemXml.attribute("startTime") != "false";
+    awaitsStart = itemXml.attribute("startTime") == "false";
     timeSpeed = 1;
     levelPassed = false;
     setTimeLeft(levelSeconds);
 }
 
 void LevelClock::startLevel() {
-    if (!startsWithLevel)
+    if (awaitsStart)
         return;
     timer.reset();
     timer.start();
+}
+
+void LevelClock::start() {
+    awaitsStart = false;
+    timer.start();
+}
+
+void LevelClock::resume() {
+    if (!awaitsStart)
+        timer.start();
 }
 
 bool LevelClock::countsDown() const {

@@ -23,7 +23,9 @@ public:
     /// Starts it, unless `startTime` is "false".
     void startLevel();
     /// Does nothing while it runs.
-    void start() { timer.start(); }
+    void start();
+    /// After a pause. A clock that `startTime` holds back goes on waiting for `start`.
+    void resume();
     void stop() { timer.stop(); }
     bool running() const { return timer.running(); }
 
@@ -53,7 +55,7 @@ private:
     platform::Timer timer{1000 / checkPerSecond};
     double warningSeconds;
     bool timed = true;
-    bool startsWithLevel = true;
+    bool awaitsStart = false;
     bool clockTicking = false;
 };
 

@@ -138,7 +138,7 @@ void HiddenObjectInterface::stopPlay() {
 void HiddenObjectInterface::resumeGame() {
     noteResumed();
     if (phase == Phase::Finding)
-        clock.start();
+        clock.resume();
 }
 
 void HiddenObjectInterface::tick() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/menu/MenuItem.h"
 #include "framework/support/StandInHost.h"
 #include "platform/base/Error.h"
 
@@ -11,11 +12,14 @@ public:
     explicit PlayedGame(HarnessOptions options) : harness(std::move(options)) { host.start("game.qfm"); }
 
     /// Taps the menu item of that name, which has to be showing, and lets the menu follow.
-    void press(const std::string& button) {
-        harness.advanceFrames();
-        if (!host.isShowing(button))
-            throw platform::Error("the button " + button + " is not showing in " + host.menu());
-        host.tap(button);
+    void press(const std::string& button) { choose({button}); }
+
+    /// The same for several in turn. Of items that share a name, the one that shows is meant.
+    void choose(const std::vector<std::string>& buttons) {
+        for (const std::string& name : buttons) {
+            harness.advanceFrames();
+            harness.tap(showingItem(name));
+        }
         settle();
     }
 
@@ -43,6 +47,15 @@ public:
 
     Harness harness;
     StandInHost host{harness};
+
+private:
+    platform::Node& showingItem(const std::string& name) const {
+        for (const auto& holder : all<framework::MenuItem>()) {
+            if (holder->name() == name && isShowing(*holder->item()))
+                return *holder->item();
+        }
+        throw platform::Error("the menu " + host.menu() + " shows no " + name);
+    }
 };
 
 } // namespace support

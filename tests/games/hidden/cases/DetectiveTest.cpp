@@ -94,6 +94,29 @@ INSTANTIATE_TEST_SUITE_P(, DetectiveVariants,
                                          Case{"Clues", true, 1050}, Case{"Words", false, 1050}),
                          [](const auto& each) { return each.param.button; });
 
+TEST_F(Detective, EveryLevelIsPlayedToTheWin) {
+    host.doAction(clues);
+    choose({"Continue"});
+    for (int find = 0; find < 33 * 3; ++find) {
+        ASSERT_EQ(host.number("currentLevel"), find / 3);
+        // With every card turned, the find is settled soonest.
+        miss(12);
+        findAndGoOn();
+    }
+    EXPECT_EQ(host.menu(), "won");
+}
+
+TEST_F(Detective, PlayIsCasualUnlessATimedCaseIsContinued) {
+    for (const std::string mode : {"interface_word", "detective"}) {
+        host.doAction("setVar,casualMode,false;setVar,currentMode," + mode);
+        host.notifyGame("qfwGamePausing");
+        host.start("game.qfm");
+        EXPECT_EQ(isOn("casualMode"), mode != "detective");
+    }
+    choose({"Play"});
+    EXPECT_TRUE(isOn("casualMode"));
+}
+
 TEST_F(Detective, CardsTurnFromTheLeftAndThoseLeftOverScore) {
     start(clues);
     EXPECT_THAT(cardTypes(), ElementsAre(OUTLINE, COLOR, LOCATION, WORD, PICTURE, HINT));

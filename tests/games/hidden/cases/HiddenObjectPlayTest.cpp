@@ -55,6 +55,35 @@ INSTANTIATE_TEST_SUITE_P(, HiddenObjectModes,
                                          Way{{"Training"}, "interface_train"}),
                          [](const auto& way) { return way.param.menu; });
 
+TEST_F(HiddenObjectPlay, EveryLevelIsPlayedToTheWin) {
+    host.set("casualMode", "true");
+    choose({"Continue"});
+    for (int level = 0; level < 33; ++level) {
+        ASSERT_EQ(host.number("currentLevel"), level);
+        choose({"Search"});
+        finishRound();
+        tapContinue();
+    }
+    EXPECT_EQ(host.menu(), "won");
+    EXPECT_EQ(achievements(), 33);
+}
+
+TEST_F(HiddenObjectPlay, TrainingThatIsLeftMidwayReportsNoLevelEnd) {
+    play("interface_train");
+    findOne();
+    choose({"pause", "Menu"});
+    EXPECT_THAT(host.calls, testing::Not(Contains(HasSubstr("level_end"))));
+}
+
+TEST_F(HiddenObjectPlay, CasualPlayIsRememberedUnlessTheDetectiveSavedIt) {
+    for (const std::string mode : {"interface_word", "detective"}) {
+        host.doAction("setVar,casualMode,true;setVar,currentMode," + mode);
+        host.notifyGame("qfwGamePausing");
+        host.start("game.qfm");
+        EXPECT_EQ(isOn("casualMode"), mode != "detective");
+    }
+}
+
 TEST_F(HiddenObjectPlay, BonusRoundsGrowUntilTheObjectsRunOutAndThenTimeBecomesPoints) {
     useScene(plainItems(13));
     play("interface_word");
@@ -247,6 +276,9 @@ TEST_F(HiddenObjectPlay, LeavingTheAppPausesAndLeavingTheLevelLeavesNothingBehin
 TEST_F(HiddenObjectPlay, TheStoryHoldsTheClockUntilItIsRead) {
     play("interface_story", 1);
     EXPECT_EQ(host.text("storyText"), host.text("story1"));
+    host.notifyGame("qfwGamePausing");
+    host.notifyGame("qfwGameResumed");
+    choose({"Resume"});
     harness.advanceMs(500);
     EXPECT_EQ(host.number("timeLeft"), 180);
     choose({"Search"});

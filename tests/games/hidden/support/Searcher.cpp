@@ -2,7 +2,6 @@
 
 #include "framework/SceneTextEffect.h"
 #include "framework/core/AssetLibrary.h"
-#include "framework/menu/MenuItem.h"
 #include "framework/playerUnique/DataXML.h"
 #include "framework/playerUnique/GameData.h"
 #include "games/common/SceneLayer.h"
@@ -21,19 +20,6 @@ std::string sceneItem(const std::string& name, Point corner, const std::string& 
                       const std::string& attributes) {
     return fmt::format(R"(<item name="{}" source="square" x="{}" y="{}" type="{}" {}/>)", name, corner.x,
                        corner.y, type, attributes);
-}
-
-void Searcher::choose(const std::vector<std::string>& buttons) {
-    for (const std::string& name : buttons) {
-        harness.advanceFrames();
-        const auto nodes = all<MenuItem>();
-        const auto button = std::ranges::find_if(
-            nodes, [&](const auto& node) { return node->name() == name && isShowing(*node->item()); });
-        if (button == nodes.end())
-            throw Error(fmt::format("the menu {} shows no {}", host.menu(), name));
-        harness.tap(*(*button)->item());
-    }
-    settle();
 }
 
 void Searcher::play(const std::string& menu, int level) {

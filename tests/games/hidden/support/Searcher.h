@@ -12,8 +12,6 @@ public:
 
     using PlayedGame::PlayedGame;
 
-    /// Taps the showing button of each name in turn.
-    void choose(const std::vector<std::string>& buttons);
     /// A new game at that level, in that menu.
     void play(const std::string& menu, int level = 0);
     /// Replaces the level document by two levels of one scene with these items after its background. Their
