@@ -16,10 +16,14 @@ ExtensionContext* ExtensionBridge::context() {
     return opened.get();
 }
 
-Value ExtensionBridge::call(const std::string& function, const ValueList& arguments) {
+ExtensionContext& ExtensionBridge::requiredContext() {
     if (!context())
         throw Error("this device has no extension " + id);
-    return opened->call(function, arguments);
+    return *opened;
+}
+
+Value ExtensionBridge::call(const std::string& function, const ValueList& arguments) {
+    return requiredContext().call(function, arguments);
 }
 
 std::optional<Value> ExtensionBridge::tryCall(const std::string& function, const ValueList& arguments) {

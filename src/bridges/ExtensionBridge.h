@@ -12,6 +12,8 @@ public:
 
     /// Null without the extension.
     platform::ExtensionContext* context();
+    /// Throws without the extension.
+    platform::ExtensionContext& requiredContext();
 
     /// Throws without the extension, and when the native side fails.
     platform::Value call(const std::string& function, const platform::ValueList& arguments = {});

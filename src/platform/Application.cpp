@@ -96,6 +96,8 @@ void Application::setIdleMode(IdleMode mode) {
 }
 
 void Application::exit() {
+    if (!std::exchange(ending, true))
+        exiting.emit();
     EventLoop::current().quit();
 }
 

@@ -61,6 +61,10 @@ public:
     /// The app has come to the foreground, or left it. It starts in the foreground.
     Signal<> activated;
     Signal<> deactivated;
+    /// The system has brought the running app up again with these arguments.
+    Signal<const ValueList&> invoked;
+    /// The app is about to end.
+    Signal<> exiting;
 
     // For the host.
     void setActive(bool isActive);
@@ -73,6 +77,7 @@ private:
     Ref<Stage> mainStage;
     IdleMode idle = IdleMode::Normal;
     bool active = true;
+    bool ending = false;
 };
 
 } // namespace platform

@@ -7,6 +7,7 @@
 #include "qfgamewrapper/MoreGamesShim.h"
 #include "qfgamewrapper/QFGameWrapper.h"
 #include "qfgamewrapper/StageLayout.h"
+#include "qfgamewrapper/adservices/networks/HualeAd.h"
 #include "qfgamewrapper/host/Contract.h"
 #include "qfgamewrapper/overlays/OverlayManager.h"
 #include "qfgamewrapper/tracking/TrackingManager.h"
@@ -55,6 +56,11 @@ void AppController::pauseGame() {
     notifyGame(CONTAINER_GAME_PAUSING);
 }
 
+void AppController::resumeGame() {
+    TrackingManager::trackCustomEvent("GameReactivate");
+    notifyGame(CONTAINER_GAME_RESUMED);
+}
+
 void AppController::quitGame() {
     textDebug("quitGame");
     gameWrapper.shutdownGame();
@@ -67,6 +73,8 @@ void AppController::quitApp() {
 }
 
 void AppController::showMoreGames(const std::string&, const std::string& baseAddress) {
+    if (HualeAd::openMoreGamesPage())
+        return;
     // A second page over the first would leave that one with no way to close.
     removeMoreGamesPage();
     showingMoreGames = true;

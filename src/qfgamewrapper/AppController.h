@@ -18,6 +18,8 @@ public:
     void loadGame(const std::string& url) { gameWrapper.loadGame(url); }
     void notifyGame(std::string_view message) { gameWrapper.notifyGame(message); }
     void pauseGame();
+    /// Unlike a return to the foreground, this is recorded for analytics.
+    void resumeGame();
     void quitGame();
     void quitApp();
 

@@ -31,22 +31,15 @@ Request DailyLevelFileLoader::patientRequest(std::string url) {
     return {.url = std::move(url), .maxBytes = maxFileBytes, .timeoutMs = patienceMs};
 }
 
-void DailyLevelFileLoader::startDownload(const std::string& remotePath, const std::string& localFile) {
+void DailyLevelFileLoader::startDownload(const std::string& address, const std::string& target) {
     if (downloading())
         return;
-    const auto onDone = [this, localFile](const Response& response) {
-        request = {};
-        fraction = 1;
-        try {
-            store(localFile, response);
-            stored = true;
-        } catch (const FileError& error) {
-            reportProblem(error.what());
-        }
-    };
     // The random query keeps caches from answering.
-    request = fetch(*this, patientRequest(remotePath + "?" + formatNumber(randomUnit())), onDone,
-                    [this](std::size_t loaded, std::size_t total) { onProgress(loaded, total); });
+    remotePath = address + "?" + formatNumber(randomUnit());
+    localFile = target;
+    request = fetch(
+        *this, patientRequest(remotePath), [this](const Response& response) { onDone(response); },
+        [this](std::size_t loaded, std::size_t total) { onProgress(loaded, total); });
 }
 
 void DailyLevelFileLoader::cancel() {
@@ -58,7 +51,18 @@ void DailyLevelFileLoader::onProgress(std::size_t loaded, std::size_t total) {
         fraction = std::min(1.0, double(loaded) / length);
 }
 
-void DailyLevelFileLoader::store(const std::string& localFile, const Response& response) const {
+void DailyLevelFileLoader::onDone(const Response& response) {
+    request = {};
+    fraction = 1;
+    try {
+        store(response);
+        stored = true;
+    } catch (const FileError& error) {
+        reportProblem(error.what());
+    }
+}
+
+void DailyLevelFileLoader::store(const Response& response) const {
     if (!response.ok())
         throw FileError(name, response.error);
     if (md5Hex(response.body) != toLower(md5))

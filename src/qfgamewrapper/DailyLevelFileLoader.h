@@ -16,9 +16,9 @@ public:
     /// A request that waits as long as the player cares to.
     static platform::Request patientRequest(std::string url);
 
-    /// `localFile` is a name in the storage directory. The old copy stays unless all of the new one has
+    /// `target` is a name in the storage directory. The old copy stays unless all of the new one has
     /// arrived, matches `md5` and has been written.
-    void startDownload(const std::string& remotePath, const std::string& localFile);
+    void startDownload(const std::string& address, const std::string& target);
     void cancel();
 
     bool downloading() const { return request.active(); }
@@ -33,8 +33,11 @@ public:
 
 private:
     void onProgress(std::size_t loaded, std::size_t total);
-    void store(const std::string& localFile, const platform::Response& response) const;
+    void onDone(const platform::Response& response);
+    void store(const platform::Response& response) const;
 
+    std::string remotePath;
+    std::string localFile;
     platform::Handle request;
     bool stored = false;
     double fraction = 0;

@@ -7,6 +7,7 @@
 #include "qfgamewrapper/QFGameWrapper.h"
 #include "qfgamewrapper/QuickLaunchManager.h"
 #include "qfgamewrapper/RetentionManager.h"
+#include "qfgamewrapper/adservices/tessel/RewardAdManagerTessel.h"
 #include "qfgamewrapper/gameservices/GameServicesManager.h"
 #include "qfgamewrapper/host/CallsByName.h"
 #include "qfgamewrapper/host/Contract.h"
@@ -144,6 +145,7 @@ void GameWrapper::shutdownGame() {
     loader->unload();
     loader->removeFromParent();
     loader->cancelCallbacks();
+    adverts.forgetGame();
     log("ad is shut down");
     log("events and variables cleared");
 }
@@ -178,11 +180,17 @@ void GameWrapper::reportGameState(const std::string& gameState) {
     log.withDebug("Game state is:" + gameState);
     if (gameState == "main_menu" && GameConfig::is("showAdOnMainMenu", "true"))
         adverts.showAdvertisement("main_menu_auto_ad");
-
+    IInterstitialAdManager* interstitials = QFGameWrapper::interstitialAdManager();
+    if (interstitials && gameState == "game_end")
+        interstitials->gameEnd();
     if (gameState == "level_end")
         scores.grantAchievement("level_end");
 
+    if (auto* tessel = dynamic_cast<RewardAdManagerTessel*>(QFGameWrapper::rewardAdManager()))
+        tessel->reportGameState(gameState);
     RetentionManager::receiveGameState(gameState);
+    if (interstitials)
+        interstitials->receiveGameState(gameState);
     OverlayManager::checkOverlaysWithGameLocation(gameState);
     textDebug("Checking Quicklaunch Manager");
     QuickLaunchManager::checkOverlaysWithGameLocation(gameState);

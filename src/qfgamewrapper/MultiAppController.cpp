@@ -43,6 +43,7 @@ void MultiAppController::startItUp() {
 void MultiAppController::hidePicker() {
     log("hiding picker");
     launcher->removeFromParent();
+    launcher->adverts.hide();
     launcher->newsFeed.hide();
 }
 
@@ -50,12 +51,14 @@ void MultiAppController::showPicker() {
     textDebug("showing picker");
     textDebug(fmt::format("Stage scaling mode is:{}", toString(stage.scaleMode())));
     stage.addChildAt(launcher, 0);
+    launcher->adverts.restore();
     launcher->newsFeed.restore();
 }
 
 void MultiAppController::showMoreGames(const std::string& category, const std::string& baseAddress) {
-    launcher->newsFeed.hide();
     AppController::showMoreGames(category, baseAddress);
+    if (showingMoreGames)
+        launcher->newsFeed.hide();
 }
 
 void MultiAppController::closeMoreGames() {

@@ -91,6 +91,14 @@ AppController* QFGameWrapper::appController() {
     return state().instance ? state().instance->controller.get() : nullptr;
 }
 
+IInterstitialAdManager* QFGameWrapper::interstitialAdManager() {
+    return instance().adNetworks.interstitialAdManager.get();
+}
+
+IRewardAdManager* QFGameWrapper::rewardAdManager() {
+    return instance().adNetworks.rewardAdManager.get();
+}
+
 void QFGameWrapper::init() {
     ALSettings::loadXML(Application::current().descriptor());
     startDebugLog(*this);
@@ -120,6 +128,7 @@ void QFGameWrapper::immediateStartup() {
     state().sessionId = epochMs();
     deviceSync.start();
     context = AppContext::fromSettings();
+    adNetworks.setupImmediateAdNetworks();
     afterMs(*this, thirdStageDelayMs, [this] { delayedStartup(); });
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/display/Container.h"
 #include "platform/modules/DynamicObject.h"
+#include "qfgamewrapper/startup/AdNetworks.h"
 #include "qfgamewrapper/startup/DeviceSync.h"
 
 namespace qfgamewrapper {
@@ -32,6 +33,9 @@ public:
     static AppContext& ctx();
     /// Null before the third stage.
     static AppController* appController();
+    // Null before the second stage, and where their creation has failed.
+    static IInterstitialAdManager* interstitialAdManager();
+    static IRewardAdManager* rewardAdManager();
 
     /// Whether an interstitial is asked for when a game has loaded.
     bool showGameStartAd = false;
@@ -69,6 +73,7 @@ private:
     platform::Handle firstArrival;
     platform::Weak<platform::Node> loadingText;
     platform::Ref<AppContext> context;
+    AdNetworks adNetworks;
     std::unique_ptr<AppController> controller;
 };
 

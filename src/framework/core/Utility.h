@@ -23,9 +23,7 @@ public:
     /// Puts the list into a random cyclic order, so that every element leaves its place.
     template <class List>
     static void shuffleKnuth(List& list) {
-        using std::swap;
-        for (std::size_t count = std::size(list); count > 1; --count)
-            swap(list[count - 1], list[platform::randomIndex(count - 1)]);
+        platform::shuffleKnuth(list);
     }
 };
 

@@ -3,6 +3,7 @@
 #include "framework/GameState.h"
 #include "framework/core/ActionManager.h"
 #include "framework/playerUnique/GameData.h"
+#include "games/common/Sounds.h"
 #include "platform/display/Stage.h"
 #include "platform/tween/Tween.h"
 
@@ -52,11 +53,13 @@ void LevelElement::onAction(const std::string& name, std::function<void()> handl
 
 void LevelElement::notePaused() {
     ActionManager::doAction("pauseSingleSound");
+    setLoopPaused(true);
     GameState::vars().gamePaused = "true";
 }
 
 void LevelElement::noteResumed() {
     ActionManager::doAction("resumeSingleSound");
+    setLoopPaused(false);
     GameState::vars().gamePaused = "false";
 }
 

@@ -29,7 +29,7 @@ protected:
     /// Registers an action that does nothing while the element is off the stage.
     void onAction(const std::string& name, std::function<void()> handler);
 
-    /// Pauses the single sound and sets `gamePaused`, or the reverse.
+    /// Silences the single sound and the clock's warning and sets `gamePaused`, or the reverse.
     static void notePaused();
     static void noteResumed();
 

@@ -28,4 +28,9 @@ void stopLoopingSound() {
         sounds->stopLoop();
 }
 
+void setLoopPaused(bool paused) {
+    if (SoundManager* sounds = SoundManager::REFERENCE())
+        paused ? sounds->pauseLoop() : sounds->resumeLoop();
+}
+
 } // namespace games

@@ -10,5 +10,7 @@ void playSound(std::string_view name);
 void playFoundSound(int step);
 /// Stops the loop channel, which is where the clock's warning plays.
 void stopLoopingSound();
+/// While it is paused, the loop plays on unheard.
+void setLoopPaused(bool paused);
 
 } // namespace games

@@ -5,6 +5,7 @@
 #include "framework/core/ActionManager.h"
 #include "framework/menu/MenuScreenManager.h"
 #include "games/common/LevelFlow.h"
+#include "games/common/SceneObject.h"
 #include "games/common/Scenes.h"
 #include "games/common/Sounds.h"
 #include "games/mahjong/MahjongData.h"
@@ -28,7 +29,8 @@ constexpr int reshuffleKey = '1';
 
 constexpr const char* font = "Cooper Black";
 constexpr double scoreTextSize = 28;
-constexpr Point scoreTextOffset{MahjongTile::scaledTileWidth / 2 - 25, 100 - 25};
+/// From the tile's corner to that of the text, which then lies on the middle of the face.
+constexpr Point scoreTextOffset{12, 32};
 constexpr double buttonTextSize = 36;
 constexpr double buttonTop = MahjongBoard::sceneHeight - 80;
 constexpr GlowFilter buttonOutline{.color = black, .blurX = 3, .blurY = 3, .strength = 20};
@@ -106,7 +108,7 @@ MahjongBoard::Pairs MahjongInterface::getLevelTilesToPlay(const XmlElement& scen
 
 void MahjongInterface::showBackground(const XmlElement& scene) {
     backgroundBitmap = add<Bitmap>(pictureOf(scene.child("item")));
-    backgroundBitmap->setFilters({ColorMatrixFilter::adjusting({.saturation = 0})});
+    desaturate(*backgroundBitmap);
     if (const auto previous = std::exchange(holder->tempImage, nullptr)) {
         Bitmap* cover = add<Bitmap>(previous).get();
         Tween fade = tween(*cover, crossFadeTime).delay(crossFadeDelay).alpha(0);
@@ -175,7 +177,7 @@ void MahjongInterface::addScore() {
 }
 
 void MahjongInterface::showScoreText(int points) {
-    const Point corner = lastChip->position() + Point{chipsContainer->x(), 0} + scoreTextOffset;
+    const Point corner = lastChip->position() + chipsContainer->position() + scoreTextOffset;
     const auto text = add<SceneTextEffect>(
         std::to_string(points), SceneTextEffect::FADE | SceneTextEffect::FLOAT, corner.x, corner.y);
     text->startFormat = {font, scoreTextSize, black};

@@ -31,16 +31,18 @@ constexpr int blinkCount = 3;
 constexpr GlowFilter matchGlow{.color = white, .blurX = 5, .blurY = 5, .strength = 2};
 constexpr double matchGlowSeconds = 0.5;
 
-/// A large board shows each picture many times, so each is fitted only once.
+/// A large board shows each picture many times, so each is fitted once and shared while a tile shows it.
 struct FittedPictures {
-    std::map<std::string, Ref<Picture>> bySource;
+    std::map<std::string, Weak<Picture>> bySource;
 };
 
 Ref<Bitmap> fitted(const std::string& source, Size size) {
-    Ref<Picture>& picture = statics<FittedPictures>().bySource[source];
-    if (!picture)
-        picture = fittedBitmap(framework::AssetLibrary::getBitmap(source), size)->picture();
-    return make<Bitmap>(picture);
+    Weak<Picture>& shared = statics<FittedPictures>().bySource[source];
+    if (shared)
+        return make<Bitmap>(refTo(*shared));
+    const Ref<Bitmap> bitmap = fittedBitmap(framework::AssetLibrary::getBitmap(source), size);
+    shared = bitmap->picture();
+    return bitmap;
 }
 
 Point placeOf(MahjongTilePosition position) {

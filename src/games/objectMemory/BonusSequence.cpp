@@ -1,7 +1,6 @@
 #include "games/objectMemory/BonusSequence.h"
 
 #include "framework/GameState.h"
-#include "framework/SoundManager.h"
 #include "games/common/Sounds.h"
 #include "games/objectMemory/Targets.h"
 
@@ -26,8 +25,7 @@ void playStepSound(std::size_t index) {
 void setAnswering(bool answering) {
     GameState::vars().answeringBonusSequence.setFlag(answering);
     GameState::vars().showingBonusSequence.setFlag(!answering);
-    if (SoundManager* sounds = SoundManager::REFERENCE())
-        answering ? sounds->resumeLoop() : sounds->pauseLoop();
+    setLoopPaused(!answering);
 }
 
 } // namespace

@@ -18,7 +18,7 @@ constexpr double foundAlpha = 0.3;
 ObjectMemoryDisplayItem::ObjectMemoryDisplayItem(XmlElement item, Weak<Bitmap> scenePicture,
                                                  const MemoryRules& rules)
     : myData(std::move(item)), revealBitmap(std::move(scenePicture)), rules(rules),
-      myBitmap(make<Bitmap>(pictureOf(myData))) {
+      myBitmap(make<Bitmap>(rules.challenge ? withoutShadow(pictureOf(myData)) : pictureOf(myData))) {
     setHandCursor(true);
 }
 

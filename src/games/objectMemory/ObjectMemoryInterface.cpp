@@ -195,6 +195,7 @@ void ObjectMemoryInterface::pauseGame() {
 void ObjectMemoryInterface::resumeGame() {
     noteResumed();
     resumeAllTweens();
+    setLoopPaused(GameState::vars().showingBonusSequence.isTrue());
     if (std::exchange(clockHeld, false))
         clock.start();
 }

@@ -1,5 +1,6 @@
 #include "platform/extensions/ExtensionContext.h"
 
+#include "platform/Application.h"
 #include "platform/events/Schedule.h"
 #include "platform/extensions/Extensions.h"
 
@@ -30,6 +31,12 @@ Value ExtensionContext::call(const std::string& function, const ValueList& argum
 void ExtensionContext::sendStatus(StatusEvent event, double delayMs) {
     const CodeDomain::Scope scope(*home);
     afterMs(*this, delayMs, [this, pending = std::move(event)] { status.emit(pending); });
+}
+
+void ExtensionContext::invokeApp(ValueList arguments, double delayMs) {
+    const CodeDomain::Scope scope(*home);
+    afterMs(*this, delayMs,
+            [pending = std::move(arguments)] { Application::current().invoked.emit(pending); });
 }
 
 } // namespace platform

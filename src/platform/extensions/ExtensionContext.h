@@ -32,6 +32,8 @@ public:
 
     /// For the native side.
     void sendStatus(StatusEvent event, double delayMs = 0);
+    /// Answers through `Application::invoked`, as a screen outside the app does.
+    void invokeApp(ValueList arguments, double delayMs = 0);
 
 private:
     std::shared_ptr<Extension> extension;

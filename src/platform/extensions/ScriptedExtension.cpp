@@ -9,8 +9,20 @@ namespace platform {
 namespace {
 
 bool isEventList(const Value& events) {
-    return events.isList() &&
-           std::ranges::all_of(events.asList(), [](const Value& event) { return event["code"].isText(); });
+    return events.isList() && std::ranges::all_of(events.asList(), [](const Value& event) {
+               return event["code"].isText() || event["invoke"].isList();
+           });
+}
+
+void send(ExtensionContext& context, const Value& event) {
+    const double delayMs = event["afterMs"].toNumber();
+    if (event["invoke"].isList())
+        return context.invokeApp(event["invoke"].asList(), delayMs);
+    // A level that is not a text travels as JSON, which is how SDKs send records.
+    const Value& level = event["level"];
+    context.sendStatus({event["code"].toText(),
+                        level.isText() || level.isAbsent() ? std::string(level.textView()) : toJson(level)},
+                       delayMs);
 }
 
 } // namespace
@@ -28,14 +40,8 @@ ScriptedExtension::ScriptedExtension(Value calls) : script(std::move(calls)) {
 
 Value ScriptedExtension::call(ExtensionContext& context, const std::string& function, const ValueList&) {
     const Value& answer = script[function];
-    for (const Value& event : answer["events"].asList()) {
-        // A level that is not a text travels as JSON, which is how SDKs send records.
-        const Value& level = event["level"];
-        context.sendStatus({event["code"].toText(), level.isText() || level.isAbsent()
-                                                        ? std::string(level.textView())
-                                                        : toJson(level)},
-                           event["afterMs"].toNumber());
-    }
+    for (const Value& event : answer["events"].asList())
+        send(context, event);
     if (!answer["error"].isAbsent())
         throw Error(answer["error"].toText());
     return answer["result"];

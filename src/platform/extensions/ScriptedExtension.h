@@ -5,7 +5,8 @@
 namespace platform {
 
 /// Answers as one entry of a device file says: for each call a `result` or an `error`, and `events` that
-/// follow it. A call that is not listed succeeds without a value.
+/// follow it; an event with a list `invoke` in place of a `code` invokes the app. A call that is not listed
+/// succeeds without a value.
 class ScriptedExtension final : public Extension {
 public:
     /// Throws an `Error` that says what is wrong with the script.

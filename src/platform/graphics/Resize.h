@@ -15,6 +15,7 @@ enum class ResizeStyle {
 };
 
 /// A new picture, larger or smaller. It shrinks in steps of one half, so that fine detail stays smooth.
+/// Enlarging keeps edges crisp, except with `Stretch`, which is quick enough for every frame.
 Ref<Picture> resized(const Picture& source, Size target, ResizeStyle style = ResizeStyle::FitInside);
 
 } // namespace platform

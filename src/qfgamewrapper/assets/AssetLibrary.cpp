@@ -15,6 +15,14 @@ namespace {
 
 constexpr std::string_view fontMark = "fontdef";
 
+/// Both "title.fontdef" and "titlefontdef" stand for "title.qfm".
+std::string markedFont(std::string_view mark) {
+    mark.remove_suffix(fontMark.size());
+    if (mark.ends_with('.'))
+        mark.remove_suffix(1);
+    return std::string(mark).append(moduleExtension);
+}
+
 Ref<Object> instantiate(const Module& module, const ModuleAsset& entry) {
     if (entry.kind == AssetKind::Picture)
         return module.picture(entry.file);
@@ -63,7 +71,7 @@ void AssetLibrary::registerAssets(const Ref<Module>& module) {
     }
     for (const ModuleAsset& entry : module->assets()) {
         if (entry.name.ends_with(fontMark))
-            registerEmbeddedFont(replaceFirst(entry.name, fontMark, moduleExtension));
+            registerEmbeddedFont(markedFont(entry.name));
     }
 }
 

@@ -9,6 +9,7 @@
 #include "qfgamewrapper/FileStorage.h"
 #include "qfgamewrapper/GameConfig.h"
 #include "qfgamewrapper/LocalNotifications.h"
+#include "qfgamewrapper/QFGameWrapper.h"
 #include "qfgamewrapper/SharingManager.h"
 
 namespace qfgamewrapper {
@@ -29,6 +30,11 @@ bridges::APICall::Handler replyTo(Owner& owner, const Value& function) {
     return {owner, [function](const Value& reply) { function.call({reply}); }};
 }
 
+RewardOffer rewardOfferFrom(Arguments given) {
+    const auto text = [&](std::size_t index) { return given.text(index, RewardOffer::unspecified); };
+    return {text(0), text(1), text(2), text(3)};
+}
+
 } // namespace
 
 CallsByName::CallsByName(GameWrapper& host) : host(host) {
@@ -39,6 +45,7 @@ CallsByName::CallsByName(GameWrapper& host) : host(host) {
     offerScoreServices();
     offerSharingServices();
     offerAdvertServices();
+    offerRewardServices();
     offerRetiredServices();
 }
 
@@ -137,6 +144,33 @@ void CallsByName::offerSharingServices() {
 void CallsByName::offerAdvertServices() {
     for (const char* name : {"showAdvertisement", "chartBoostShowInterstitial"})
         offer(name, [this](Arguments given) { host.adverts.showAdvertisement(given.text(0)); });
+}
+
+void CallsByName::offerRewardServices() {
+    IRewardAdManager* rewards = QFGameWrapper::rewardAdManager();
+    if (!rewards)
+        return;
+    const auto forward = [this](const std::string& name, auto operation) {
+        offer(name, [name, operation](Arguments given) {
+            textDebug("GameWrapper:" + name);
+            return operation(given);
+        });
+    };
+    forward("isRewardedVideoAvailable",
+            [=](Arguments given) { return rewards->isRewardedVideoAvailable(rewardOfferFrom(given)); });
+    forward("isRewardedVideoAvailableFiltered", [=](Arguments given) {
+        return rewards->isRewardedVideoAvailableFiltered(given.text(0), given[1].asText());
+    });
+    forward("requestRewardedVideo", [=](Arguments) { rewards->requestRewardedVideo(); });
+    forward("requestRewardedVideoFiltered", [=](Arguments given) {
+        rewards->requestRewardedVideoFiltered(given.text(0), given[1].asText());
+    });
+    forward("supplyRewardUI", [=](Arguments given) { rewards->supplyRewardUI(given[0]); });
+    forward("customOptIn", [=](Arguments given) { rewards->customOptIn(given[0].toBoolean()); });
+    forward("customOptInFiltered",
+            [=](Arguments given) { rewards->customOptInFiltered(given[0].toBoolean(), given[1].asText()); });
+    forward("listenForCurrencyEvent", [=](Arguments given) { rewards->listenForCurrencyEvent(given[0]); });
+    forward("showCurrencyOffer", [=](Arguments) { rewards->showCurrencyOffer(); });
 }
 
 void CallsByName::offerRetiredServices() {

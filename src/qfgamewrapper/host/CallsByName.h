@@ -24,6 +24,7 @@ private:
     void offerScoreServices();
     void offerSharingServices();
     void offerAdvertServices();
+    void offerRewardServices();
     void offerRetiredServices();
 
     GameWrapper& host;

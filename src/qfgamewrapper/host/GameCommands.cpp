@@ -2,6 +2,7 @@
 
 #include "bridges/apis/QFGameDataAPI.h"
 #include "qfgamewrapper/GameWrapper.h"
+#include "qfgamewrapper/QFGameWrapper.h"
 #include "qfgamewrapper/RateBox.h"
 #include "qfgamewrapper/gameservices/GameServicesManager.h"
 #include "qfgamewrapper/gameservices/LootsieService.h"
@@ -52,8 +53,16 @@ void onOpenAppPurchasePage(GameWrapper& host, const GameCommand& command) {
     host.onOpenAppPurchasePage(command.arguments.text(0));
 }
 
-void onShowAd(GameWrapper& host, const GameCommand&) {
-    host.adverts.accompanyHouseAdvert();
+void onShowAd(GameWrapper& host, const GameCommand& command) {
+    host.adverts.showHouseAdvert({command.arguments[0].toNumber(), command.arguments[1].toNumber()});
+}
+
+void onShowNextAd(GameWrapper& host, const GameCommand&) {
+    host.adverts.showNextAd();
+}
+
+void onRemoveAd(GameWrapper& host, const GameCommand&) {
+    host.adverts.removeHouseAdvert();
 }
 
 void onReceiveStat(GameWrapper& host, const GameCommand& command) {
@@ -66,12 +75,16 @@ void onRequestPause(GameWrapper& host, const GameCommand&) {
     if (auto* lootsie = GameServicesManager::getInstance().find<LootsieService>())
         lootsie->toggleTimer(false);
     host.notifyGame(CONTAINER_GAME_PAUSING);
+    if (IRewardAdManager* rewards = QFGameWrapper::rewardAdManager())
+        rewards->pause();
 }
 
 void onRequestResume(GameWrapper& host, const GameCommand&) {
     if (auto* lootsie = GameServicesManager::getInstance().find<LootsieService>())
         lootsie->toggleTimer(true);
     host.notifyGame(CONTAINER_GAME_RESUMED);
+    if (IRewardAdManager* rewards = QFGameWrapper::rewardAdManager())
+        rewards->resume();
 }
 
 void onRequestQuit(GameWrapper& host, const GameCommand&) {
@@ -87,6 +100,8 @@ constexpr std::pair<std::string_view, void (*)(GameWrapper&, const GameCommand&)
     {CMD_SHOW_LEADERBOARD, onShowLeaderboard},
     {CMD_OPEN_APP_PURCHASE_PAGE, onOpenAppPurchasePage},
     {CMD_SHOW_AD, onShowAd},
+    {CMD_SHOW_NEXT_AD, onShowNextAd},
+    {CMD_REMOVE_AD, onRemoveAd},
     {CMD_RECEIVE_STAT, onReceiveStat},
     {CMD_REQUEST_PAUSE_GAME, onRequestPause},
     {CMD_REQUEST_RESUME_GAME, onRequestResume},

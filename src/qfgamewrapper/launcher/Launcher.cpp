@@ -25,7 +25,8 @@ void debugScaleMode(const Stage& stage) {
 
 } // namespace
 
-Launcher::Launcher(MultiAppController& controller) : newsFeed(controller), controller(controller) {
+Launcher::Launcher(MultiAppController& controller)
+    : adverts(controller), newsFeed(controller), controller(controller) {
     completed.connect(*this, [this] { onLoaded(); });
 }
 
@@ -64,6 +65,7 @@ void Launcher::showPageNumber(const std::string& page) {
     const Ref<Node> next = root ? root->childByName("page_" + page) : nullptr;
     if (!next || !next->asContainer())
         return controller.log("Error: the launcher has no page_" + page, LogFunction::errorLevel);
+    adverts.shutDownAd();
     newsFeed.leave();
     if (currentPage)
         currentPage->setVisible(false);
@@ -113,6 +115,8 @@ void Launcher::parseContent(Node& slot, const std::vector<std::string>& parts) {
         controller.log("Error: " + slot.name() +
                        " is an game ad but does not have all the needed information.  Format should be "
                        "content_ad300x250_{type}");
+    } else if (parts[1] == "ad300x250" && slot.parent()->visible()) {
+        adverts.showIn(slot, parts[2]);
     } else if (parts[1] == "webview" && parts.size() > 2 && slot.parent()->visible()) {
         newsFeed.showIn(slot, parts[2]);
     }

@@ -2,6 +2,7 @@
 
 #include "platform/display/Stage.h"
 #include "platform/modules/ModuleLoader.h"
+#include "qfgamewrapper/launcher/LauncherAdverts.h"
 #include "qfgamewrapper/launcher/NewsFeed.h"
 #include "qfgamewrapper/launcher/PlayerNameField.h"
 
@@ -24,6 +25,7 @@ public:
     /// The stage's scale mode when the movie had loaded, which games may have changed since.
     platform::ScaleMode scaleMode() const { return recordedScaleMode; }
 
+    LauncherAdverts adverts;
     NewsFeed newsFeed;
 
 private:

@@ -48,6 +48,11 @@ Command showMoreGames(const Target& target) {
                              [&controller = target.controller] { controller.showMoreGames(); });
 }
 
+Command showNextAd(const Target& target) {
+    return InlineCommand::of("showNextAd", target.launcher,
+                             [&launcher = target.launcher] { launcher.adverts.showNextAd(); });
+}
+
 Command quit(const Target& target) {
     return InlineCommand::of("onGameQuit", target.controller,
                              [&controller = target.controller] { controller.quitApp(); });
@@ -69,6 +74,7 @@ constexpr ButtonAction actions[] = {
      "moregamescategory but does not have the category name.  Format should be "
      "btn_moregamescategory_[categoryname]"},
     {"moregames", showMoreGames},
+    {"showNextAd", showNextAd},
     {"quit", quit},
     {"openapppurchasepage", openStorePage,
      "openAppPurchasePage but does not have the app name.  Format should be "

@@ -57,6 +57,10 @@ void OverlayManager::checkOverlaysWithGameLocation(const std::string& location) 
         overlay->checkOverlay(location);
 }
 
+bool OverlayManager::isAnyShowing() {
+    return std::ranges::any_of(getInstance().overlays, &XMLOverlay::isOnStage);
+}
+
 void OverlayManager::closeOverlay(const std::string& name) {
     for (const Ref<XMLOverlay>& overlay : overlays) {
         if (overlay->overlayName == name) {

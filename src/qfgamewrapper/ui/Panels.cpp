@@ -19,15 +19,25 @@ void setGameTouch(GameTouch touch) {
     });
 }
 
-void bindPanelButtons(Container& movie, const std::map<std::string, Command>& commands) {
-    textDebug("children in panel: " + std::to_string(movie.childCount()));
+void visitPanelChildren(Container& movie, const std::string& panelName,
+                        const std::function<void(Node&)>& visit) {
+    textDebug("children in " + panelName + ": " + std::to_string(movie.childCount()));
     for (const Ref<Node>& child : movie.children()) {
         textDebug("child name: " + child->name());
-        if (child == movie.childAt(0) && child->asContainer())
-            bindPanelButtons(*child->asContainer(), commands);
-        if (const auto command = commands.find(child->name()); command != commands.end())
-            StageButtonAdapter(*child, command->second);
+        if (child == movie.childAt(0)) {
+            textDebug("We look deeper into initial levels, in case something is buried." + child->name());
+            if (Container* inner = child->asContainer())
+                visitPanelChildren(*inner, panelName, visit);
+        }
+        visit(*child);
     }
+}
+
+void bindPanelButtons(Container& movie, const std::map<std::string, Command>& commands) {
+    visitPanelChildren(movie, "panel", [&](Node& child) {
+        if (const auto command = commands.find(child.name()); command != commands.end())
+            StageButtonAdapter(child, command->second);
+    });
 }
 
 bool showOnMainMenuOnly(const Ref<Node>& button, const std::string& gameState) {

@@ -15,7 +15,11 @@ enum class GameTouch { Off, On };
 /// while it shows. Any other game is left alone.
 void setGameTouch(GameTouch touch);
 
-/// Binds a movie's children by their names. The search goes into a node's first child and into no other.
+/// Visits a movie's children. The search goes into a node's first child and into no other. `panelName` is for
+/// the debug log.
+void visitPanelChildren(platform::Container& movie, const std::string& panelName,
+                        const std::function<void(platform::Node&)>& visit);
+/// Binds the buttons among those children by their names.
 void bindPanelButtons(platform::Container& movie, const std::map<std::string, Command>& commands);
 
 /// Puts a service's button on top of the stage for the state "main_menu", and takes it off for any other.

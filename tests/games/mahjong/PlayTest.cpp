@@ -1,3 +1,4 @@
+#include "framework/SceneTextEffect.h"
 #include "framework/menu/SceneThumb.h"
 #include "games/mahjong/MahjongData.h"
 #include "games/mahjong/MahjongPlayer.h"
@@ -125,6 +126,17 @@ TEST_F(Mahjong, QuickPairsBuildAComboAndLineUpInTheTray) {
     ASSERT_EQ(matched.size(), 18);
     for (const auto& [index, x] : {std::pair{17, 10.0}, {16, 110.0}, {15, 210.0}, {14, 310.0}})
         EXPECT_EQ(matched[index]->position(), (Point{x, 794}));
+}
+
+TEST_F(Mahjong, ThePointsAppearOnTheTilePressedLast) {
+    deal(0);
+    const Tiles pair = freePair();
+    const Rect place = pair[1]->globalBounds();
+    tap(pair[0]);
+    tap(pair[1]);
+    ASSERT_TRUE(harness.runUntil([&] { return host.number("score") > 0; }));
+    const Point middle = all<framework::SceneTextEffect>().at(0)->globalBounds().center();
+    EXPECT_LT((middle - place.center()).length(), 20);
 }
 
 TEST_F(Mahjong, EachOfTenHintsBlinksAFreePairAndLeavesItWhole) {

@@ -226,6 +226,28 @@ TEST_F(Memory, CasualPlayHasNoCountdownAndRechargesItsHintAlsoAfterAPause) {
     EXPECT_EQ(timeLeft(), 180);
 }
 
+TEST_F(Memory, AGameContinuedWithoutHintsOffersThemOnlyInCasualPlay) {
+    for (const bool casual : {false, true}) {
+        host.set("casualMode", casual ? "true" : "false");
+        host.doAction("setVar,savedLevel,2;setVar,savedHints,0;showMenu,root");
+        press("Continue");
+        startAnswering();
+        EXPECT_EQ(awaitOn("hintAvailable", 200), casual);
+    }
+}
+
+TEST_F(Memory, TheWarningIsSilentUnderThePausePanel) {
+    play("Classic");
+    host.set("timeLeft", 60);
+    harness.advanceMs(1000);
+    ASSERT_THAT(harness.sounds.back().name, HasSubstr("timeRunningOut"));
+    const std::size_t warning = harness.sounds.size() - 1;
+    press("pause");
+    EXPECT_EQ(harness.sounds[warning].gain, 0);
+    press("Resume");
+    EXPECT_GT(harness.sounds[warning].gain, 0);
+}
+
 TEST_F(Memory, APauseOrADoubleTapNeitherEndsThePreviewNorDropsAnEntry) {
     choose("Matching");
     startLevel(0);

@@ -125,6 +125,17 @@ TEST_F(Pictures, ShrinkingAveragesFineDetail) {
     EXPECT_NEAR(channelOf(resized(stripes, {16, 16})->pixel(8, 8), Channel::Red), 64, 3);
 }
 
+TEST_F(Pictures, EnlargingKeepsEdgesCrispAndPixelsValid) {
+    Picture source(16, 16);
+    source.fillRect({4, 0, 4, 16}, opaque(black));
+    source.fillRect({8, 0, 4, 16}, 0x80FFFFFF);
+    const Ref<Picture> crisp = resized(source, {32, 32});
+    const Ref<Picture> quick = resized(source, {32, 32}, ResizeStyle::Stretch);
+    EXPECT_GT(channelOf(crisp->pixel(8, 16), Channel::Alpha), channelOf(quick->pixel(8, 16), Channel::Alpha));
+    for (const std::uint32_t pixel : crisp->editPixels())
+        ASSERT_LE(channelOf(pixel, Channel::Red), channelOf(pixel, Channel::Alpha));
+}
+
 TEST_F(Pictures, Filters) {
     const auto filtered = [](const Filter& filter) {
         auto picture = make<Picture>(60, 60);

@@ -126,6 +126,23 @@ TEST(Overlays, DocumentsDecideWhatTakesThePointer) {
     EXPECT_EQ(app.pixel({50, 50}), white);
 }
 
+TEST(OverlayAssets, ALaterMovieWinsANameAndMarksLeadToTheirFonts) {
+    ServicesApp app({{"ovr", "first;second"}});
+    app.package("first.qfm", overlayMovie("first", ""));
+    app.package("second.qfm", moduleFile(R"(<module>
+        <asset name="first.xml" file="a"/><asset name="second.xml" file="a"/>
+        <asset name="title.fontdef" file="a"/><asset name="title.qfm" file="a"/><asset name="lostfontdef" file="a"/>
+        </module>)",
+                                         {{"a", "<later/>"}}));
+    app.start();
+    const auto document =
+        std::dynamic_pointer_cast<AssetLibrary::Text>(AssetLibrary::getInstance("first.xml"));
+    ASSERT_TRUE(document);
+    EXPECT_EQ(document->text, "<later/>");
+    EXPECT_THAT(app.takeProblems(),
+                ElementsAre(HasSubstr("title.qfm: not a font"), HasSubstr("lacks the font lost.qfm")));
+}
+
 TEST(OverlayActions, StepsReachTheirHandlersOrTheFallbackAndCannotRunAway) {
     Harness harness;
     std::vector<std::string> heard;

@@ -37,13 +37,15 @@ TEST(Tracking, EventsReachBothServicesAndAFailingOneHarmsNothing) {
     TrackingManager::trackCustomEventWithParams("bought", ValueMap{{"what", "hint"}});
     EXPECT_EQ(app.extensionCalls.end()[-2].arguments, (ValueList{"bought", ValueMap{{"what", "hint"}}}));
     app.deactivate();
+    app.controller().resumeGame();
     app.controller().quitApp();
     EXPECT_THAT(app.callsTo(TrackingManager::flurryId),
-                ElementsAre("startSession(secret)", _, "logEvent(GameDeactivate)", "logEvent(GameQuit)",
-                            "endSession()"));
+                ElementsAre("startSession(secret)", _, "logEvent(GameDeactivate)", "logEvent(GameReactivate)",
+                            "logEvent(GameQuit)", "endSession()"));
     EXPECT_THAT(app.callsTo(TrackingManager::googleAnalyticsId),
                 ElementsAre("sendView(UA-1,GameLaunch)", "sendView(UA-1,bought)",
-                            "sendView(UA-1,GameDeactivate)", "sendView(UA-1,GameQuit)"));
+                            "sendView(UA-1,GameDeactivate)", "sendView(UA-1,GameReactivate)",
+                            "sendView(UA-1,GameQuit)"));
     EXPECT_THAT(app.debugLog, Not(Contains(HasSubstr("secret"))));
 }
 
@@ -287,6 +289,18 @@ TEST(SessionM, PresentsRewardsAndHoldsAdsBackUntilThePlayerIgnoresThem) {
     app.tap(*app.findText("4"));
     EXPECT_EQ(app.callsTo(id).back(), "openActivity(PORTAL)");
     EXPECT_TRUE(app.host().gameServicesAPI->disableAds());
+}
+
+TEST(Services, BothRewardButtonsCanBeTappedInOneBuild) {
+    ServicesApp app({{"lts", ""}, {"sem", "app"}, {"spl", "false"}});
+    script(app, bridges::LootsieExtension::extensionId);
+    script(app, SessionMService::extensionId);
+    app.start();
+    app.report("main_menu");
+    app.tap({128, 58});
+    app.tap({44, 58});
+    EXPECT_THAT(app.callsTo(bridges::LootsieExtension::extensionId), Contains("showWebViewFunctionKey()"));
+    EXPECT_THAT(app.callsTo(SessionMService::extensionId), Contains("openActivity(PORTAL)").Times(1));
 }
 
 TEST(SessionM, WithNothingToClaimTheMainMenuGetsAForcedAd) {

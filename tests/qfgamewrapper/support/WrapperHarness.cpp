@@ -29,6 +29,11 @@ WrapperHarness::WrapperHarness(HarnessOptions options) : Harness(withDefaults(op
     if (options.app.empty()) {
         package(GameWrapper::GAME_URL, ProbeGame::moduleFile());
         package("directLinks.xml", "<directLinks/>");
+        package("ads/adverts-desktop.xml", "<adverts/>");
+        for (const std::string movie : {"brandOptIn", "rewardSuccess", "rewardFailure"}) {
+            for (const char* ending : {"-l.qfm", "-p.qfm"})
+                package(movie + ending, moduleFile("<module/>"));
+        }
     }
     if (!ExtensionContext::isAvailable(bridges::WrapperTools::extensionId))
         scriptDevice(R"({"com.tolvex.wrappertools": {}})");

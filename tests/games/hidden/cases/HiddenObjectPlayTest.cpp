@@ -184,6 +184,10 @@ TEST_F(HiddenObjectPlay, TheClockWarnsAndLosesAndTheLevelCanBeTriedAgain) {
     EXPECT_FALSE(isTicking());
     harness.advanceMs(200);
     EXPECT_TRUE(isTicking());
+    choose({"pause"});
+    EXPECT_FALSE(isTicking());
+    choose({"Resume"});
+    EXPECT_TRUE(isTicking());
     host.set("timeLeft", 0.3);
     ASSERT_TRUE(host.awaitMenu("lose"));
     EXPECT_FALSE(isTicking());

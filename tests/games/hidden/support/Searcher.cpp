@@ -95,7 +95,7 @@ std::vector<std::string> Searcher::popups() const {
 
 bool Searcher::isTicking() const {
     return std::ranges::any_of(harness.sounds, [](const PlayedSound& sound) {
-        return sound.playing && contains(sound.name, "timeRunningOut");
+        return sound.playing && sound.gain > 0 && contains(sound.name, "timeRunningOut");
     });
 }
 
