@@ -68,7 +68,14 @@ private:
     bool queue(ALuint buffer) {
         std::vector<float> samples(std::size_t(reader.sampleRate() / buffersPerSecond + 1) *
                                    reader.channels());
-        const std::size_t count = decode(samples);
+        // A buffer takes as many rounds as fit, or a short loop would run dry between two feeds.
+        std::size_t count = 0;
+        while (count < samples.size()) {
+            const std::size_t more = decode(std::span(samples).subspan(count));
+            if (more == 0)
+                break;
+            count += more;
+        }
         if (count == 0)
             return false;
         alBufferData(buffer, reader.channels() == 1 ? AL_FORMAT_MONO_FLOAT32 : AL_FORMAT_STEREO_FLOAT32,

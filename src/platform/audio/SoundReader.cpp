@@ -7,6 +7,12 @@
 #include <algorithm>
 
 namespace platform {
+namespace {
+
+/// The rate decides how much is decoded ahead.
+constexpr int maxSampleRate = 384'000;
+
+} // namespace
 
 SoundReader::SoundReader(const Sound& sound) : bytes(sound.file()) {
     static constexpr auto self = [](void* reader) -> SoundReader& {
@@ -31,7 +37,8 @@ SoundReader::SoundReader(const Sound& sound) : bytes(sound.file()) {
     file = sf_open_virtual(&memory, SFM_READ, &info, this);
     if (!file)
         throw FileError(sound.name(), "not a sound that can be played");
-    if (info.channels > 2 || info.frames <= 0 || info.frames == SF_COUNT_MAX) {
+    if (info.channels > 2 || info.samplerate > maxSampleRate || info.frames <= 0 ||
+        info.frames == SF_COUNT_MAX) {
         sf_close(file);
         throw FileError(sound.name(), "not a whole mono or stereo sound");
     }
@@ -42,6 +49,14 @@ SoundReader::SoundReader(const Sound& sound) : bytes(sound.file()) {
 
 SoundReader::~SoundReader() {
     sf_close(file);
+}
+
+bool SoundReader::isCutOff() {
+    // Some files give only an estimate of their length.
+    constexpr double surelyInside = 0.9;
+    const auto probe = static_cast<sf_count_t>(static_cast<double>(frames) * surelyInside);
+    float frame[2];
+    return sf_seek(file, probe, SEEK_SET) != probe || sf_readf_float(file, frame, 1) != 1;
 }
 
 void SoundReader::seekMs(double position) {

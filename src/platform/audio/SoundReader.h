@@ -22,6 +22,8 @@ public:
     int sampleRate() const { return rate; }
     double lengthMs() const { return 1000.0 * static_cast<double>(frames) / rate; }
 
+    /// Whether the file ends well before the length that it claims. Moves the position.
+    bool isCutOff();
     void seekMs(double position);
     /// Gives how many interleaved samples it has read; 0 at the end.
     std::size_t read(std::span<float> samples);

@@ -12,6 +12,7 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <csignal>
 #include <filesystem>
 
 namespace platform {
@@ -31,6 +32,14 @@ std::uint32_t windowOf(const SDL_Event& event) {
     return isTouch ? event.tfinger.windowID : event.window.windowID;
 }
 
+/// Left alone, a closed terminal or a closed pipe for the log would end the app before it has saved.
+void outliveTerminal() {
+    if (std::signal(SIGHUP, [](int) { std::raise(SIGTERM); }) == SIG_IGN)
+        std::signal(SIGHUP, SIG_IGN);
+    // Unlike ignoring it, a handler is not passed on to the browser.
+    std::signal(SIGPIPE, [](int) {});
+}
+
 class DesktopHost final : public Host, private Clock, private Owner {
 public:
     DesktopHost() {
@@ -44,6 +53,7 @@ public:
         if (SDL_Init(SDL_INIT_VIDEO) != 0)
             throw Error(std::string("there is no display to open a window on: ") + SDL_GetError());
         SDL_StopTextInput();
+        outliveTerminal();
     }
 
     ~DesktopHost() override {

@@ -60,9 +60,16 @@ DesktopWindow::DesktopWindow(Ref<Stage> shown, const WindowOptions& options, con
 }
 
 DesktopWindow::~DesktopWindow() {
-    stage->attachWindow(nullptr);
+    close();
     SDL_FreeCursor(cursorImage);
-    SDL_DestroyWindow(window);
+}
+
+// Hiding would not do: the library then asks X11 about a frame that the window manager is destroying, and
+// the error ends the program.
+void DesktopWindow::close() {
+    stage->attachWindow(nullptr);
+    if (window)
+        SDL_DestroyWindow(std::exchange(window, nullptr));
 }
 
 std::uint32_t DesktopWindow::id() const {
@@ -70,6 +77,8 @@ std::uint32_t DesktopWindow::id() const {
 }
 
 void DesktopWindow::handle(const SDL_Event& event) {
+    if (!window)
+        return;
     if (event.type == SDL_WINDOWEVENT)
         handleWindowEvent(event.window);
     else
@@ -88,7 +97,7 @@ void DesktopWindow::handleWindowEvent(const SDL_WindowEvent& event) {
         router.pointerLeft();
         break;
     case SDL_WINDOWEVENT_CLOSE:
-        isMain ? Application::current().close() : SDL_HideWindow(window);
+        isMain ? Application::current().close() : close();
         break;
     default:
         break;
@@ -103,7 +112,7 @@ void DesktopWindow::followSize() {
 }
 
 void DesktopWindow::present() {
-    if (SDL_GetWindowFlags(window) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED))
+    if (!window || SDL_GetWindowFlags(window) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED))
         return;
     const std::vector<Rect> areas = stage->takeDamage();
     if (!areas.empty()) {

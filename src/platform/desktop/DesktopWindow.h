@@ -13,7 +13,7 @@ namespace platform {
 /// Shows one stage, and feeds it what happens in its window.
 class DesktopWindow final : public Window {
 public:
-    /// A utility window opens beside the main one, and closing it only hides it.
+    /// A utility window opens beside the main one, and its stage outlives its closing.
     DesktopWindow(Ref<Stage> stage, const WindowOptions& options, const DesktopWindow* mainWindow);
     ~DesktopWindow();
     DesktopWindow(const DesktopWindow&) = delete;
@@ -32,6 +32,7 @@ public:
 
 private:
     void handleWindowEvent(const SDL_WindowEvent& event);
+    void close();
     void followSize();
     void draw(const std::vector<Rect>& areas);
 
@@ -39,6 +40,7 @@ private:
     InputRouter router;
     DesktopInput input;
     bool isMain;
+    /// Null once it is closed.
     SDL_Window* window;
     SDL_Cursor* cursorImage = nullptr;
     Cursor shownCursor = Cursor::Arrow;

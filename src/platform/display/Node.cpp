@@ -9,6 +9,19 @@
 #include <cmath>
 
 namespace platform {
+namespace {
+
+template <class Visitor>
+void forEachDescendant(const Node& node, const Visitor& visit) {
+    const Container* container = node.asContainer();
+    for (std::size_t index = 0; container && index < container->childCount(); ++index) {
+        const Ref<Node> child = container->childAt(index);
+        visit(*child);
+        forEachDescendant(*child, visit);
+    }
+}
+
+} // namespace
 
 Node::Node() = default;
 
@@ -203,12 +216,19 @@ bool Node::isInteractive() const {
 
 void Node::invalidate() {
     changed = true;
+    const auto redraw = [](Node& node) {
+        node.changed = true;
+        node.markChangeBelow();
+    };
     for (Node* node = this; node; node = node->holder) {
-        if (node->masked) {
-            node->masked->changed = true;
-            node->masked->markChangeBelow();
-        }
+        if (node->masked)
+            redraw(*node->masked);
     }
+    // A mask moves with its ancestors, and what it masks may stay behind.
+    forEachDescendant(*this, [&](const Node& node) {
+        if (node.masked && !asContainer()->contains(*node.masked))
+            redraw(*node.masked);
+    });
     if (holder)
         holder->markChangeBelow();
 }

@@ -25,6 +25,16 @@ public:
         };
     }
 
+    /// Each scan of a progressive file is a pass over the whole picture, and can be had for a few bytes.
+    static void limitScans(j_common_ptr codec) {
+        constexpr int maxScans = 100;
+        if (reinterpret_cast<j_decompress_ptr>(codec)->input_scan_number > maxScans) {
+            codec->err->msg_code = JERR_BAD_PROG_SCRIPT;
+            codec->err->msg_parm.i[0] = maxScans;
+            leave(codec);
+        }
+    }
+
     /// `calls` must hold no object with a destructor.
     template <class Calls>
     void run(Calls calls) {
@@ -84,6 +94,8 @@ PixelSize measure(std::string_view file) {
 void decode(std::string_view file, std::span<std::uint32_t> pixels) {
     Reader reader;
     reader.open(file);
+    jpeg_progress_mgr progress{ErrorTrap::limitScans};
+    reader.progress = &progress;
     reader.out_color_space = JCS_EXT_BGRA;
     reader.trap.run([&] {
         jpeg_start_decompress(&reader);

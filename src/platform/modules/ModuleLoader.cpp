@@ -13,7 +13,7 @@ namespace {
 /// The query may hold identifiers, which have no place in a log.
 std::string naming(const std::string& address, std::string_view problem) {
     const std::string name = address.substr(0, isWebAddress(address) ? address.find('?') : address.npos);
-    return contains(problem, name) ? std::string(problem) : FileError(name, problem).what();
+    return contains(problem, name) ? replaceAll(problem, address, name) : FileError(name, problem).what();
 }
 
 Ref<Node> makeMainObject(const Ref<Module>& module) {

@@ -83,6 +83,8 @@ std::string resolveAddress(std::string_view base, std::string_view reference) {
         return std::string(base);
     if (!schemeOf(reference).empty())
         return std::string(reference);
+    if (reference.starts_with('#'))
+        return std::string(base.substr(0, base.find('#'))) + std::string(reference);
     if (isWebAddress(base))
         return resolveOnWeb(std::string(base), std::string(reference));
     return std::string(reference.starts_with('/') ? "" : base.substr(0, base.rfind('/') + 1)) +

@@ -173,7 +173,7 @@ Point TextField::textOrigin() const {
     // The text moves aside as far as it takes to keep the caret in view.
     if (const auto caret = editing ? editing->caretArea() : std::nullopt) {
         origin.x -= std::max(0.0, origin.x + caret->x - inner.right());
-        origin.y -= std::clamp(origin.y + caret->bottom() - inner.bottom(), 0.0, caret->y);
+        origin.y -= std::clamp(origin.y + caret->bottom() - inner.bottom(), 0.0, std::max(0.0, caret->y));
     }
     return origin;
 }

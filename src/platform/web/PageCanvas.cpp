@@ -6,6 +6,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include <cstring>
+#include <unordered_map>
+
 namespace platform {
 namespace {
 
@@ -16,15 +19,18 @@ struct Font {
     TextFormat format;
     bool slanted;
     unsigned decoration;
+    /// Pages repeat their words, and shaping them is most of what a page costs.
+    std::unordered_map<std::string, int> widths;
 };
 
 Font& fontOf(litehtml::uint_ptr handle) {
     return *reinterpret_cast<Font*>(handle);
 }
 
-TextLayout layOut(const std::string& text, const TextFormat& format) {
+TextLayout layOut(const std::string& word, const TextFormat& format) {
+    constexpr std::size_t longestWord = 1000;
     const TextRun run{0, format};
-    return {text, {&run, 1}, {}};
+    return {word.substr(0, longestWord), {&run, 1}, {}};
 }
 
 /// The first family of a CSS list that the app has.
@@ -94,7 +100,9 @@ litehtml::uint_ptr PageCanvas::create_font(const char* families, int size, int w
     constexpr int boldWeight = 600;
     const TextFormat format{
         .font = chooseFamily(families), .size = double(size), .bold = weight >= boldWeight};
-    if (metrics) {
+    if (metrics && estimatesText) {
+        metrics->height = metrics->ascent = metrics->x_height = size;
+    } else if (metrics) {
         const TextLayout sample = layOut("x", format);
         metrics->height = toInt(std::ceil(sample.size().height));
         metrics->ascent = toInt(roundHalfUp(sample.baseline()));
@@ -110,7 +118,15 @@ void PageCanvas::delete_font(litehtml::uint_ptr font) {
 }
 
 int PageCanvas::text_width(const char* text, litehtml::uint_ptr font) {
-    return font ? toInt(roundHalfUp(layOut(text, fontOf(font).format).size().width)) : 0;
+    if (!font)
+        return 0;
+    const TextFormat& format = fontOf(font).format;
+    if (estimatesText)
+        return toInt(format.size / 2 * static_cast<double>(std::strlen(text)));
+    const auto [known, isNew] = fontOf(font).widths.try_emplace(text);
+    if (isNew)
+        known->second = toInt(roundHalfUp(layOut(text, format).size().width));
+    return known->second;
 }
 
 void PageCanvas::transform_text(std::string& text, litehtml::text_transform transform) {
@@ -148,6 +164,8 @@ void PageCanvas::del_clip() {
 }
 
 void PageCanvas::drawClipped(litehtml::uint_ptr handle, const Drawing& drawing, std::size_t firstClip) const {
+    if (!handle)
+        return;
     const Target& target = *reinterpret_cast<Target*>(handle);
     if (firstClip == clips.size())
         return drawing(target.canvas, target.matrix);
@@ -157,7 +175,7 @@ void PageCanvas::drawClipped(litehtml::uint_ptr handle, const Drawing& drawing, 
 
 void PageCanvas::draw_text(litehtml::uint_ptr target, const char* text, litehtml::uint_ptr font,
                            litehtml::web_color color, const litehtml::position& box) {
-    if (!font || color.alpha == 0)
+    if (!target || !font || color.alpha == 0)
         return;
     TextFormat format = fontOf(font).format;
     format.color = toPaint(color).color;

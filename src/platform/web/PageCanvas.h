@@ -11,11 +11,14 @@ namespace platform {
 /// this file.
 class PageCanvas : public litehtml::document_container {
 public:
-    /// What the library passes along as its device context.
+    /// What the library passes along as its device context. With a null one nothing is drawn.
     struct Target {
         Canvas& canvas;
         Matrix matrix;
     };
+
+    /// While it is set, text is measured by a rule of thumb, without the fonts.
+    bool estimatesText = false;
 
     virtual ~PageCanvas() = default;
 

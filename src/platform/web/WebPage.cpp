@@ -5,6 +5,7 @@
 #include "platform/events/Schedule.h"
 #include "platform/net/Fetch.h"
 #include "platform/web/PageCanvas.h"
+#include "platform/web/Rehearsal.h"
 
 #include <set>
 
@@ -43,6 +44,8 @@ td, th { display: table-cell; vertical-align: middle; padding: 1px }
 constexpr std::size_t maxResources = 100;
 constexpr std::size_t maxResourceBytes = 4 << 20;
 constexpr double resourceTimeoutMs = 10'000;
+constexpr int maxPixels = 2 * Picture::maxPixels;
+constexpr int maxLayoutSeconds = 1;
 
 } // namespace
 
@@ -59,11 +62,12 @@ struct WebPage::Engine final : PageCanvas {
     std::vector<std::pair<std::string, Kind>> missing;
     std::map<std::string, std::string> styleSheets;
     std::map<std::string, Ref<Picture>> pictures;
+    int pixels = 0;
     litehtml::context context;
     litehtml::document::ptr document;
 
     std::string locate(const char* reference, const char* from) const {
-        return resolveAddress(from && *from ? from : base, reference ? reference : "");
+        return resolveAddress(from && *from ? from : base, trim(reference ? reference : ""));
     }
 
     void need(const std::string& url, Kind kind) {
@@ -76,10 +80,23 @@ struct WebPage::Engine final : PageCanvas {
             if (kind == Kind::StyleSheet)
                 styleSheets[url] = content;
             else
-                pictures[url] = make<Picture>(content, url);
+                keepPicture(url, make<Picture>(content, url));
         } catch (const FileError& error) {
             reportProblem(error.what());
         }
+    }
+
+    void keepPicture(const std::string& url, const Ref<Picture>& picture) {
+        const int total = pixels + picture->width() * picture->height();
+        if (total > maxPixels)
+            throw FileError(url, "the page's pictures are too large");
+        pixels = total;
+        pictures[url] = picture;
+    }
+
+    void read(const std::string& text) {
+        imported.clear();
+        document = litehtml::document::createFromUTF8(text.c_str(), this, &context);
     }
 
     const Picture* pictureAt(const char* source, const char* from) const override {
@@ -117,10 +134,19 @@ WebPage::WebPage(std::string text, std::string url, Size viewport)
 
 WebPage::~WebPage() = default;
 
+void WebPage::rehearse() {
+    engine->estimatesText = true;
+    engine->read(html);
+    layOut(engine->viewport);
+    engine->document->draw(0, 0, 0, nullptr);
+}
+
 void WebPage::parse() {
+    // The layout library trusts its input: a line of HTML or CSS can crash it or keep it busy for ever.
+    if (!survivesRehearsal([this] { rehearse(); }, maxLayoutSeconds))
+        return refused.emit("the page cannot be laid out");
     const std::string url = engine->base;
-    engine->imported.clear();
-    engine->document = litehtml::document::createFromUTF8(html.c_str(), engine.get(), &engine->context);
+    engine->read(html);
     if (engine->missing.empty())
         return ready.emit();
     engine->base = url;

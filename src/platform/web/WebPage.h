@@ -16,6 +16,8 @@ public:
 
     /// Everything has arrived or failed. The operations below wait for this.
     Signal<> ready;
+    /// Comes instead, with the reason, for a page that would crash or stall the app.
+    Signal<const std::string&> refused;
 
     void layOut(Size viewport);
     double height() const;
@@ -27,6 +29,7 @@ public:
 private:
     struct Engine;
 
+    void rehearse();
     void parse();
     void fetchMissing();
 

@@ -54,6 +54,10 @@ void WebView::loadUrl(const std::string& url) {
 
 void WebView::show(const std::string& html, const std::string& url) {
     arriving = make<WebPage>(html, url, size);
+    arriving->refused.connect(*this, [this](const std::string& reason) {
+        arriving.reset();
+        failed.emit(reason);
+    });
     arriving->ready.connect(*this, [this, url] {
         page = std::move(arriving);
         address = url;

@@ -178,6 +178,19 @@ TEST_F(Display, ASnapshotLeavesOutThePlacementButNotTheEffects) {
     EXPECT_EQ(picture->pixel(5, 5), opaque(0x00FF00));
 }
 
+TEST_F(Display, AMaskInAnotherBranchMovesWithItsAncestors) {
+    const auto sheet = harness.stage().add<Shape>();
+    sheet->fillRect({0, 0, 100, 20}, white);
+    const auto carrier = harness.stage().add<Container>();
+    const auto hole = carrier->add<Shape>();
+    hole->fillRect({0, 0, 20, 20}, black);
+    sheet->setMask(hole);
+    EXPECT_EQ(harness.pixel({10, 10}), white);
+    carrier->setX(50);
+    EXPECT_NE(harness.pixel({10, 10}), white);
+    EXPECT_EQ(harness.pixel({60, 10}), white);
+}
+
 TEST_F(Display, AnUnchangedFrameDrawsNothing) {
     const auto node = box(stage, {10, 10, 10, 10});
     const auto hidden = box(stage, {50, 50, 10, 10});

@@ -60,6 +60,20 @@ TEST_F(Pictures, CutOffForeignAndAbsurdFilesAreNamed) {
     EXPECT_THAT(harness.takeProblems(), ElementsAre(HasSubstr("late.png: ")));
 }
 
+TEST_F(Pictures, AJpegWithEndlessScansIsRefused) {
+    Bytes file = halves(8, 8)->encodeJpeg(90);
+    file[file.find("\xFF\xC0") + 1] = '\xC2'; // The frame becomes a progressive one.
+    file.erase(file.find("\xFF\xDA"));
+    const auto withScans = [&](int count) {
+        Bytes scans;
+        while (count-- > 0)
+            scans.append("\xFF\xDA\0\x08\1\1\0\0\0\0", 10);
+        return file + scans + "\xFF\xD9";
+    };
+    EXPECT_NO_THROW(Picture::decode(withScans(10), "few.jpg"));
+    EXPECT_THROW(Picture::decode(withScans(1000), "many.jpg"), FileError);
+}
+
 TEST_F(Pictures, AnIdlePictureComesBackAsItWasAndKeepsItsEdits) {
     const Bytes file = halves(8, 8)->encodePng();
     const Ref<Picture> untouched = Picture::decode(file, "a");

@@ -93,6 +93,15 @@ TEST_F(Modules, WhatCannotBeLoadedIsNamed) {
     EXPECT_EQ(failures, std::ssize(cases));
 }
 
+TEST_F(Modules, AFailureLeavesTheQueryOutOfTheLog) {
+    for (const char* body : {"PK damaged", "no picture"}) {
+        harness.serve("http://ads.example/", body);
+        loader->load("http://ads.example/a.qfm?device=secret");
+        harness.advanceMs(100);
+        EXPECT_THAT(harness.takeProblems(), ElementsAre(StartsWith("http://ads.example/a.qfm: ")));
+    }
+}
+
 TEST_F(Modules, UnloadingCancelsALoad) {
     harness.serve("http://ads.example/", support::pngFile(3, 2));
     loader->load("http://ads.example/a.png");

@@ -68,5 +68,28 @@ TEST_F(Web, AFixedLinkStaysUnderThePointerWhenThePageScrolls) {
     EXPECT_EQ(view->location(), "http://site.example/");
 }
 
+TEST_F(Web, APageThatWouldCrashOrHangFailsAndThePreviousOneStays) {
+    harness.serve("http://site.example/endless.css", "p {--a: var(--a); color: var(--a)}");
+    for (const char* page :
+         {"<style>html {display: table-cell}</style>x", "<link rel='stylesheet' href='endless.css'><p>x"}) {
+        harness.serve("http://site.example/bad", page);
+        view->loadUrl("http://site.example/bad");
+        harness.advanceMs(200);
+    }
+    EXPECT_THAT(events, ElementsAre("News", "failed", "failed"));
+    EXPECT_EQ(harness.pixel({150, 150}), 0xFF0000u);
+}
+
+TEST_F(Web, LinksMayBePaddedOrNameAPlaceOnTheirOwnPage) {
+    harness.serve("http://site.example/a", "<a href=' b\n'>Link</a>");
+    harness.serve("http://site.example/b", "<a href='#end'>Link</a>");
+    view->loadUrl("http://site.example/a");
+    for (int round = 0; round < 3; ++round) {
+        harness.advanceMs(200);
+        harness.tap({115, 115});
+    }
+    EXPECT_EQ(view->location(), "http://site.example/b#end");
+}
+
 } // namespace
 } // namespace platform
