@@ -57,8 +57,9 @@ void OverlayManager::checkOverlaysWithGameLocation(const std::string& location) 
         overlay->checkOverlay(location);
 }
 
-bool OverlayManager::isAnyShowing() {
-    return std::ranges::any_of(getInstance().overlays, &XMLOverlay::isOnStage);
+bool OverlayManager::hasOverlayFor(const std::string& location) {
+    return std::ranges::any_of(getInstance().overlays,
+                               [&](const auto& overlay) { return overlay->isVisibleOn(location); });
 }
 
 void OverlayManager::closeOverlay(const std::string& name) {

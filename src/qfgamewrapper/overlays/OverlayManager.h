@@ -14,7 +14,7 @@ public:
     static void registerOverlay(const std::string& entry);
     /// Shows the overlays that are visible on `location`, and takes the others down.
     static void checkOverlaysWithGameLocation(const std::string& location);
-    static bool isAnyShowing();
+    static bool hasOverlayFor(const std::string& location);
     /// The app has come back to the foreground, which changes no overlay.
     static void onActivate() {}
 

@@ -91,12 +91,16 @@ Point XMLOverlay::panelPosition() const {
                     canvas.height - config.number("height"))};
 }
 
+bool XMLOverlay::isVisibleOn(const std::string& location) const {
+    return menus && std::ranges::count(split(config.attribute("visibleOn"), ","), location) > 0;
+}
+
 void XMLOverlay::checkOverlay(const std::string& location) {
     lastLocation = location;
     textDebug("game location:" + location);
     if (!menus)
         return;
-    if (std::ranges::count(split(config.attribute("visibleOn"), ","), location) > 0)
+    if (isVisibleOn(location))
         setMenuLocationAndDisplay();
     else if (config.attribute("autoHide") != "false")
         close();

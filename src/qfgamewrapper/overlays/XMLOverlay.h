@@ -15,6 +15,8 @@ public:
 
     /// Of the locations that come while the movie loads, the last is answered afterwards.
     void checkOverlay(const std::string& location);
+    /// False until its document has loaded.
+    bool isVisibleOn(const std::string& location) const;
     /// Shows the first menu.
     void setMenuLocationAndDisplay();
     void showMenu(const std::string& menuId);

@@ -1,4 +1,5 @@
 #include "qfgamewrapper/adverts/AdvertApp.h"
+#include "qfgamewrapper/overlays/OverlayManager.h"
 
 using namespace platform;
 using namespace qfgamewrapper;
@@ -163,6 +164,22 @@ TEST(RewardedVideo, ANetworkLostWhileTheOptInIsUpFailsTheClaim) {
     EXPECT_FALSE(app.shows("btn_claimReward"));
 }
 
+TEST(RewardedVideo, ASilentNetworkCannotTrapThePlayerInTheOptIn) {
+    for (const Texts& wayOut : {Texts{"btn_claimReward"}, Texts{"noThanksButton2", "btn_cancel"}}) {
+        Rewards app;
+        app.begin();
+        app.offerVideo();
+        app.probe.call("customOptIn", {false}); // Nobody asked the game, so the buttons stay alive.
+        app.tapAll({"sureButton", "btn_claimReward"});
+        app.advanceMs(60'000);
+        EXPECT_THAT(app.takeMessages(), IsEmpty());
+        app.tapAll(wayOut);
+        EXPECT_THAT(app.asked, ElementsAre("hyprmx video"));
+        EXPECT_THAT(app.takeMessages(), ElementsAre("rewardVideoFail"));
+        EXPECT_FALSE(app.shows("btn_claimReward"));
+    }
+}
+
 TEST(RewardedVideo, ADamagedOptInMovieFailsTheRequest) {
     Rewards app;
     app.package("brandOptIn-p.qfm", "damaged");
@@ -175,11 +192,12 @@ TEST(RewardedVideo, ADamagedOptInMovieFailsTheRequest) {
 
 TEST(RewardedVideo, TheTestNetworkPlaysItsOverlayAndFailsWithoutIt) {
     for (const bool hasOverlay : {true, false}) {
-        Rewards app(hasOverlay ? Rewards::Settings{{"trv", ""}, {"ovr", "rewardedVideoTesting"}}
-                               : Rewards::Settings{{"trv", ""}});
+        Rewards app(Rewards::Settings{{"trv", ""}, {"ovr", hasOverlay ? "rewardedVideoTesting" : "message"}});
+        app.packageBaked("message.qfm");
         app.packageBaked("rewardedVideoTesting.qfm");
         app.play();
         app.advanceMs(100);
+        OverlayManager::checkOverlaysWithGameLocation("message");
         app.offerVideo();
         app.tapAll({"sureButton", "btn_claimReward"});
         if (const auto button = app.findText("Watch It All"))

@@ -26,6 +26,7 @@ bool isListed(const std::vector<std::string>& list, const std::string& name) {
 InterstitialAdManager::InterstitialAdManager()
     : weights([this](const std::string& name) { return findNetwork(name) != nullptr; }) {
     textDebug("Intersitial Ad Manager Created");
+    weights.requestWeights();
 }
 
 void InterstitialAdManager::includeAdProvider(AdNetworkBase& adapter) {

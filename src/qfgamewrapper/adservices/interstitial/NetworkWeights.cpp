@@ -42,7 +42,7 @@ std::string draw(const std::vector<std::string>& list) {
 
 } // namespace
 
-NetworkWeights::NetworkWeights(IsActive networkActive) : networkActive(std::move(networkActive)) {
+void NetworkWeights::requestWeights() {
     askMediationServer(*this, "ad provider request:", requestPath(), [this](const Response& reply) {
         if (!reply.ok())
             return textDebug("error receiving json data");

@@ -5,13 +5,16 @@
 
 namespace qfgamewrapper {
 
-/// The server's word on how often each network gets an interstitial. It is asked for once, at creation.
+/// The server's word on how often each network gets an interstitial.
 class NetworkWeights : private platform::Owner {
 public:
     using IsActive = std::function<bool(const std::string& network)>;
 
     /// A network that is not active when the reply arrives is never drawn.
-    explicit NetworkWeights(IsActive networkActive);
+    explicit NetworkWeights(IsActive networkActive) : networkActive(std::move(networkActive)) {}
+
+    /// Until the server has answered, every draw gives the primary network.
+    void requestWeights();
 
     /// "all" asks for a uniform pick among the adapters.
     const std::string& primaryNetwork() const { return networkMode; }

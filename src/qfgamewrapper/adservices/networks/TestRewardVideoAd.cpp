@@ -14,8 +14,9 @@ TestRewardVideoAd::TestRewardVideoAd() : AdNetworkBase(name) {
 }
 
 void TestRewardVideoAd::showRewardedVideo() {
-    OverlayManager::checkOverlaysWithGameLocation("rewardedVideoTesting");
-    if (!OverlayManager::isAnyShowing())
+    constexpr auto location = "rewardedVideoTesting";
+    OverlayManager::checkOverlaysWithGameLocation(location);
+    if (!OverlayManager::hasOverlayFor(location))
         rewards().videoFail();
 }
 

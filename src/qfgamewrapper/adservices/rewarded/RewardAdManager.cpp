@@ -23,6 +23,8 @@ RewardAdManager::RewardAdManager()
     : overlays(InlineCommand::of("userOptIn", *this, [this] { userOptIn(); }),
                InlineCommand::of("userCancel", *this, [this] { userCancel(); })) {
     textDebug("Reward Ad Manager Created v2");
+    overlays.loadMovies();
+    networks.requestOrder();
 }
 
 bool RewardAdManager::isRewardedVideoAvailable(const RewardOffer& asked) {
@@ -67,16 +69,16 @@ void RewardAdManager::showOptIn() {
     const std::string step = gameHasOwn ? "showCustomOptIn" : "showOptIn";
     textDebug("RewardAdManager::" + step);
     recordOptInStep(step, offer.videoType, rewardedVideoProvider->networkName);
-    awaitsAnswer = true;
-    // The call goes to a copy, since the game may replace its function from inside it.
+    awaitsCustomAnswer = gameHasOwn;
+    videoStarting.reset();
     if (gameHasOwn)
-        Value(showOptInFunction).call({offer.videoType, offer.videoTitle});
+        showOptInFunction.call({offer.videoType, offer.videoTitle});
     else if (!overlays.showOptIn())
         videoFail();
 }
 
 void RewardAdManager::userOptIn() {
-    if (!awaitsAnswer)
+    if (videoStarting.running())
         return;
     textDebug("RewardAdManager::userOptIn");
     if (rewardedVideoProvider)
@@ -85,7 +87,7 @@ void RewardAdManager::userOptIn() {
 }
 
 void RewardAdManager::userCancel() {
-    if (!awaitsAnswer)
+    if (videoStarting.running())
         return;
     textDebug("RewardAdManager::userCancel");
     if (rewardedVideoProvider)
@@ -96,14 +98,13 @@ void RewardAdManager::userCancel() {
 void RewardAdManager::customOptIn(bool optIn) {
     if (rewardedVideoProvider)
         recordCustomAnswer(optIn, offer.videoType, rewardedVideoProvider->networkName);
-    if (optIn && (rewardedVideoProvider || awaitsAnswer))
+    const bool awaited = std::exchange(awaitsCustomAnswer, false);
+    if (optIn && (rewardedVideoProvider || awaited))
         startVideo();
-    else
-        awaitsAnswer = false;
 }
 
 void RewardAdManager::startVideo() {
-    awaitsAnswer = false;
+    videoStarting.start();
     // A question asked while the opt-in was up may have found no network any more.
     AdNetworkBase* network = std::exchange(rewardedVideoProvider, {}).get();
     if (!network)
@@ -128,7 +129,7 @@ void RewardAdManager::videoFail() {
 }
 
 void RewardAdManager::finish(std::string_view message) {
-    awaitsAnswer = false;
+    awaitsCustomAnswer = false;
     overlays.closeOptIn();
     tellGame(message);
 }

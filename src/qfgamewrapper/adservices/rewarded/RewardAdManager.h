@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/events/Timer.h"
 #include "qfgamewrapper/adservices/IRewardAdManager.h"
 #include "qfgamewrapper/adservices/rewarded/RewardOverlays.h"
 #include "qfgamewrapper/adservices/rewarded/RewardedNetworks.h"
@@ -29,6 +30,8 @@ public:
     void showCurrencyOffer() override {}
 
 private:
+    static constexpr double videoStartMs = 10'000;
+
     void updateText();
     void showOptIn();
     void userOptIn();
@@ -42,8 +45,11 @@ private:
     /// Chosen by the latest question, until its video starts.
     platform::Weak<AdNetworkBase> rewardedVideoProvider;
     platform::Value showOptInFunction;
-    /// Whether an opt-in has been put to the player, who has not answered yet.
-    bool awaitsAnswer = false;
+    /// Whether the game's own opt-in has been put to the player, who has not answered yet.
+    bool awaitsCustomAnswer = false;
+    /// While it runs, the opt-in's buttons are dead. A player who can still reach them afterwards sees no
+    /// video, and they are the way out from a network that never reports back.
+    platform::Timer videoStarting{videoStartMs, 1};
 };
 
 } // namespace qfgamewrapper

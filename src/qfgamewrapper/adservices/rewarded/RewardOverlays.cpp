@@ -50,7 +50,9 @@ RewardOverlays::RewardOverlays(Command claim, Command cancel)
                {"btn_cancel", std::move(cancel)},
                {"btn_closeFailure", InlineCommand::of("closeFailure", *this, [this] { close(*failure); })},
                {"btn_closeConfirmation",
-                InlineCommand::of("closeConfirmation", *this, [this] { close(*success); })}} {
+                InlineCommand::of("closeConfirmation", *this, [this] { close(*success); })}} {}
+
+void RewardOverlays::loadMovies() {
     BrandOptInOverlay::registerClass();
     if (!isLandscape())
         textDebug("Loading:" + pathOf("rewardFailure"));

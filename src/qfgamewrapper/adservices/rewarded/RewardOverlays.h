@@ -16,6 +16,8 @@ public:
     /// The commands of the opt-in's two buttons.
     RewardOverlays(Command claim, Command cancel);
 
+    /// Must come before anything is shown or closed.
+    void loadMovies();
     void setTexts(const RewardOffer& offer);
 
     /// From its first frame, unless it is showing already. False when its movie has not loaded.

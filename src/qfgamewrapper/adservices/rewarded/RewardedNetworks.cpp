@@ -30,6 +30,9 @@ bool hasVideo(AdNetworkBase& network, const RewardOffer& offer) {
 
 RewardedNetworks::RewardedNetworks() : rewardedAdPriorityList(usualOrder()) {
     rewardedAdPriorityList.emplace_back(TestRewardVideoAd::name);
+}
+
+void RewardedNetworks::requestOrder() {
     askMediationServer(*this, "Rewarded Ad flow request:", "api/getRewardedAdOrder",
                        [this](const Response& reply) {
                            if (reply.ok())

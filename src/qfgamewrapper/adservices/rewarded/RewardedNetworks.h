@@ -6,12 +6,13 @@
 
 namespace qfgamewrapper {
 
-/// The networks that offer rewarded video, and the order in which they are asked. The server is asked once
-/// for that order, at creation.
+/// The networks that offer rewarded video, and the order in which they are asked.
 class RewardedNetworks : private platform::Owner {
 public:
     RewardedNetworks();
 
+    /// A built-in order applies until the server has answered.
+    void requestOrder();
     void include(AdNetworkBase& adapter) { adProviders.emplace_back(&adapter); }
     /// In the order of registration, without any whose start has failed since.
     std::vector<AdNetworkBase*> all() const;

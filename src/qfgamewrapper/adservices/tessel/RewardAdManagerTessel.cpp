@@ -53,7 +53,7 @@ RewardAdManagerTessel::RewardAdManagerTessel() {
         listenTo(*kindOf(videoType));
     events.on(TesselEvent::TESSEL_VIRTUAL_CURRENCY_GRANTED, [this](const std::string& amount) {
         textDebug("RewardAdManagerTessel::currencyGranted::" + amount);
-        Value(currencyFunction).call({toInt(parseLeadingNumber(amount))});
+        currencyFunction.call({toInt(parseLeadingNumber(amount))});
     });
     InterstitialAdManagerTessel::listenTo(events);
     tessel.setEventDispatcher(events);
@@ -126,8 +126,7 @@ void RewardAdManagerTessel::request(const FilterName& asked, const FilterName& g
     if (tessel.doesAdProvideGUI(video->kind, guiFilter) || !customUIFunction.isFunction())
         return show(*video, filterName);
     recordOptInStep("showCustomOptIn", currentVideoType, networkName(*video, filterName));
-    // The call goes to a copy, since the game may replace its function from inside it.
-    Value(customUIFunction).call({currentVideoType, currentVideoTitle});
+    customUIFunction.call({currentVideoType, currentVideoTitle});
 }
 
 std::string RewardAdManagerTessel::networkName(const VideoKind& video, const FilterName& filterName) {
