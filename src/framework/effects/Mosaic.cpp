@@ -80,7 +80,7 @@ void Mosaic::drawCell(Shape& shape, const Cell& cell) const {
         return;
     const double side = settings.pixelSize;
     if (settings.useCircle)
-        shape.fillCircle(cell.position, settings.pixelSize / 2, *cell.fill);
+        shape.fillCircle(cell.position, side / 2, *cell.fill);
     else
         shape.fillRect({cell.position.x, cell.position.y, side, side}, *cell.fill);
 }

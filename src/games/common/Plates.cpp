@@ -54,7 +54,8 @@ CellGrid::CellGrid(Size list, double columns, double rows)
       left((list.width - cell.width * double(columnCount)) / 2) {}
 
 Point CellGrid::cornerOf(std::size_t index) const {
-    return {left + double(index % columnCount) * cell.width, double(index / columnCount) * cell.height};
+    const std::size_t row = index / columnCount;
+    return {left + double(index % columnCount) * cell.width, double(row) * cell.height};
 }
 
 } // namespace games

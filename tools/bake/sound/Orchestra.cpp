@@ -24,7 +24,8 @@ struct Event {
     int voice;
     int key;
 
-    auto operator<=>(const Event&) const = default;
+    // The defaulted comparison trips a false "use nullptr" in clang-tidy 14.
+    auto operator<=>(const Event&) const = default; // NOLINT(modernize-use-nullptr)
 };
 
 std::vector<Event> eventsOf(const Score& score) {
