@@ -116,6 +116,25 @@ TEST_F(Startup, TheLoadingBarWaitsForTheExternalAssets) {
     EXPECT_EQ(harness.pixel({5, 55}), black) << "singleFile skips the packages";
 }
 
+TEST_F(Startup, AnEarlyWrapperWaitsForTheLoadingButNotForEver) {
+    constexpr double waitLimitMs = 1'000'000;
+    for (const double listMs : {5000.0, waitLimitMs + 5000}) {
+        harness.serve(
+            "https://cdn.example/", [](auto&) { return Response{.status = 200, .body = "<empty/>"}; },
+            listMs);
+        package(loadingAndRoot,
+                R"(<useExternalAssets value="true" xmlPath="https://cdn.example/list.xml"/>)");
+        host.load("game.qfm");
+        host.shakeHands();
+        harness.advanceMs(listMs - 100);
+        EXPECT_TRUE(host.isShowing("bar")) << listMs;
+        EXPECT_EQ(host.awaitGame(200), listMs < waitLimitMs) << listMs;
+    }
+    EXPECT_EQ(host.text("loadingPercent"), "1");
+    host.doAction("continue");
+    EXPECT_TRUE(host.awaitGame(500));
+}
+
 TEST_F(Startup, AListFromAServerCannotNameFilesOfTheDevice) {
     harness.package("private.png", pngFile(1, 1));
     harness.serve("https://cdn.example/",
