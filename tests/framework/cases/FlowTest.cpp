@@ -46,11 +46,13 @@ TEST_F(Startup, SkipModesStartWithoutTheWrapperAndOnlyOnce) {
     const std::pair<const char*, bool> cases[] = {{R"(autoSkip="true")", true},
                                                   {R"(autoSkip="variableBased" varName="musicOn")", true},
                                                   {R"(autoSkip="variableBased" varName="casualMode")", false},
-                                                  {R"(autoSkip="domainBased" skipOnDomains="null,")", false}};
+                                                  {R"(autoSkip="domainBased" skipOnDomains="null,")", false},
+                                                  {"", false}};
     for (const auto& [attributes, starts] : cases) {
         package(loadingAndRoot, fmt::format("<skipPreloader {}/>", attributes));
         host.load("game.qfm");
         EXPECT_EQ(host.awaitGame(500), starts) << attributes;
+        EXPECT_EQ(host.text("gameReady"), "true") << attributes;
         host.doAction("continue;continue");
         host.shakeHands();
         harness.advanceMs(500);
