@@ -19,11 +19,13 @@ namespace {
 
 constexpr Rgb lightGrey = 0xD3D3D3;
 
+/// An empty developer names none, as "default" does: the address would otherwise hold an empty segment.
 std::string pageAddress(const AppContext& context, const std::string& gameId, const std::string& newBaseUrl) {
-    const std::string developer = context.developer.value_or("default");
+    const std::string developer = context.developer.value_or("");
+    const bool namesDeveloper = !developer.empty() && developer != "default";
     return fmt::format("{}/v/{}/{}/{}/{}", newBaseUrl.empty() ? context.moreGamesBaseURL : newBaseUrl,
                        MoreGamesShim::VERSION, context.getPlatformName(), gameId,
-                       developer == "default" ? "" : developer + "/");
+                       namesDeveloper ? developer + "/" : "");
 }
 
 } // namespace

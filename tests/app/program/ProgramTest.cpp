@@ -1,11 +1,18 @@
 #include "app/support/VirtualDisplay.h"
 #include "app/support/Visitor.h"
 #include "platform/base/Json.h"
+#include "platform/base/Numbers.h"
 #include "platform/storage/Files.h"
 #include "server/support/TestServer.h"
 
 #include <gmock/gmock.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <chrono>
 #include <csignal>
 #include <filesystem>
 
@@ -32,18 +39,25 @@ struct Cue {
     std::optional<std::pair<Point, Point>> touch;
 };
 
+/// What the harness shows now, and the touch that is to follow.
+Cue cueOf(Harness& harness, const Rect& focus, std::optional<std::pair<Point, Point>> touch = {}) {
+    const Ref<Picture> shot = harness.screenshot();
+    return {{{shot->pixels().begin(), shot->pixels().end()}}, focus, touch};
+}
+
+Rect focusAround(Point touched) {
+    return Rect{touched.x, touched.y, 0, 0}.inflated(16, 16);
+}
+
 class Rehearsal : public Visitor {
 public:
     explicit Rehearsal(std::vector<Cue>& cues, HarnessOptions options = {.app = "collection", .seed = seed})
         : Visitor(std::move(options)), cues(cues) {
-        beforeTouch = [this](Point from, Point to) {
-            cue(Rect{from.x, from.y, 0, 0}.inflated(16, 16), std::pair{from, to});
-        };
+        beforeTouch = [this](Point from, Point to) { cue(focusAround(from), std::pair{from, to}); };
     }
 
     void cue(const Rect& focus, std::optional<std::pair<Point, Point>> touch = {}) {
-        const Ref<Picture> shot = screenshot();
-        cues.push_back({{{shot->pixels().begin(), shot->pixels().end()}}, focus, touch});
+        cues.push_back(cueOf(*this, focus, touch));
     }
 
     void cueScore() {
@@ -58,6 +72,32 @@ public:
 
 private:
     std::vector<Cue>& cues;
+};
+
+/// A loopback port where every connection is made and no request is ever answered: it listens, and
+/// nothing accepts.
+class SilentPort {
+public:
+    SilentPort() : socket(::socket(AF_INET, SOCK_STREAM, 0)) {
+        constexpr int backlog = 64;
+        sockaddr_in address{
+            .sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}, .sin_zero = {}};
+        socklen_t length = sizeof address;
+        auto* generic = reinterpret_cast<sockaddr*>(&address);
+        if (bind(socket, generic, length) != 0 || listen(socket, backlog) != 0 ||
+            getsockname(socket, generic, &length) != 0)
+            throw std::runtime_error("cannot listen on the loopback interface");
+        port = ntohs(address.sin_port);
+    }
+    ~SilentPort() { close(socket); }
+    SilentPort(const SilentPort&) = delete;
+    SilentPort& operator=(const SilentPort&) = delete;
+
+    std::string origin() const { return server::LocalServer::originOf(port); }
+
+private:
+    int socket;
+    int port = 0;
 };
 
 struct Program : testing::Test {
@@ -146,6 +186,44 @@ TEST_F(Program, TheStorefrontTalksToTheLocalServer) {
         EXPECT_FALSE(server.calls(path).empty()) << path;
     program.signal(SIGINT);
     expectCleanExit(program);
+}
+
+TEST_F(Program, TheStorefrontPlaysAndQuitsAtOnceBesideAServerThatNeverAnswers) {
+    // Unanswered requests must hold up neither play nor the exit; the player skips the daily update.
+    constexpr auto promptly = std::chrono::seconds(5);
+    const SilentPort silent;
+    const TemporaryFolder app;
+    std::filesystem::copy(builtPath("apps/storefront"), app.path(), std::filesystem::copy_options::recursive);
+    const std::string usualOrigin = server::LocalServer::originOf(server::LocalServer::usualPort);
+    writeFile(app / "services.json",
+              replaceAll(readFile(builtPath("apps/storefront/services.json")), usualOrigin, silent.origin()));
+    {
+        WrapperHarness rehearsal({.app = "storefront", .seed = seed});
+        rehearsal.serve("http://", [](const Request&) { return std::optional<Response>(); });
+        const auto tap = [&](std::string_view name) {
+            const Point center = rehearsal.node(name).globalBounds().center();
+            const Point at{roundHalfUp(center.x), roundHalfUp(center.y)};
+            cues.push_back(cueOf(rehearsal, focusAround(at), std::pair{at, at}));
+            rehearsal.tap(at);
+        };
+        rehearsal.startUp();
+        ASSERT_TRUE(
+            rehearsal.runUntil([&] { return rehearsal.stage().findByName("skipUpdate") != nullptr; }));
+        rehearsal.advanceFrames(2);
+        tap("skipUpdate");
+        rehearsal.startLauncher();
+        rehearsal.advanceFrames(2);
+        tap("btn_loadgame_mahjong");
+        rehearsal.takeProblems();
+    }
+    Process program = start(app.path(), {"--device", app / "device.json"});
+    ASSERT_NO_FATAL_FAILURE(perform(program));
+    EXPECT_TRUE(eventually([&] { return contains(program.output(), "Log From API:"); })) << program.output();
+
+    const auto stopped = std::chrono::steady_clock::now();
+    program.signal(SIGINT);
+    expectCleanExit(program);
+    EXPECT_LT(std::chrono::steady_clock::now() - stopped, promptly);
 }
 
 TEST_F(Program, SaysWhyItCannotStart) {

@@ -40,6 +40,18 @@ TEST(MoreGames, LinksLeaveThePageUnlessTheyReloadOrCloseIt) {
     EXPECT_EQ(app.takeMessages().back(), "qfwMoreGamesDismissed");
 }
 
+TEST(MoreGames, TheAddressNamesARealDeveloperOnly) {
+    for (const auto& [developer, ending] : {std::pair{"default", "/com.example.test/"},
+                                            {"", "/com.example.test/"},
+                                            {"fen", "/com.example.test/fen/"}}) {
+        ServicesApp app({{"dev", developer}});
+        app.start();
+        app.controller().showMoreGames();
+        EXPECT_THAT(addresses(app), Contains(std::string("http://more.example/v/2/amazon") + ending))
+            << developer;
+    }
+}
+
 TEST(MoreGames, WithoutAConnectionItSaysSoAndATapClosesIt) {
     ServicesApp app(ServicesApp::Settings{});
     app.start();
