@@ -20,6 +20,8 @@ public:
     void showMoreGamesCategory(const std::string& category) { showMoreGames(category); }
     /// Unlike the host's, this opens only the pages that the context lists.
     void onOpenAppPurchasePage(const std::string& packageName);
+    /// Ends the launcher's house adverts for good; a page that is shown again makes new ones.
+    void shutDownAd() { launcher->adverts.shutDownAd(); }
 
 private:
     void updateThenStart();

@@ -175,6 +175,49 @@ TEST(LauncherPage, TurnsItsPagesAndBindsEachButtonOnce) {
     EXPECT_TRUE(app.hasExited());
 }
 
+TEST(LauncherPage, ShowsTheOverlaysOfItsEventsAndOpensMoreGamesOfACategory) {
+    MultiGameApp app(
+        "<shape name='event_reportGameState_mainMenu'/><shape name='event_reportGameState_level_select'/>"
+        "<shape name='event_reportGameState'/>" +
+        buttons({"btn_moregamescategory_puzzles_and_more"}));
+    app.startLauncher();
+    std::vector<std::string> locations;
+    for (const std::string& line : app.debugLog) {
+        if (line.starts_with("Check overlay with location of:"))
+            locations.push_back(line.substr(line.find(':') + 1));
+    }
+    EXPECT_THAT(locations, ElementsAre("main_menu", "level"));
+
+    app.choose("btn_moregamescategory_puzzles_and_more");
+    EXPECT_TRUE(app.controller().showingMoreGames);
+    app.key(keys::back);
+    EXPECT_FALSE(app.controller().showingMoreGames);
+    EXPECT_FALSE(app.hasExited());
+}
+
+TEST(LauncherPage, TheBackKeyDuringASplashReturnsToItWhereASingleGameBuildLeavesTheKeyToThePlatform) {
+    for (const bool multiGame : {true, false}) {
+        SCOPED_TRACE(multiGame ? "multi" : "single");
+        // The settings given first stand against those of a multi-game build.
+        MultiGameApp app(buttons({"btn_loadgame_game"}),
+                         {.settings = {{"spl", "true"}, {"mod", multiGame ? "multi" : "single"}}});
+        app.package("qfSplashAnim.dat",
+                    support::moduleFile("<module width='10' height='10'><movie/></module>"));
+        if (multiGame) {
+            app.startLauncher();
+            app.choose("btn_loadgame_game");
+        } else {
+            app.startUp();
+        }
+        app.advanceMs(1000);
+        app.key(keys::back);
+        EXPECT_EQ(app.hasExited(), !multiGame);
+        app.advanceMs(5000);
+        EXPECT_EQ(app.probe.loads, 0);
+        EXPECT_EQ(app.showsLauncher(), multiGame);
+    }
+}
+
 TEST(LauncherPage, ComplainsOfNamesThatLackAPart) {
     const std::vector<std::string> incomplete{"btn",
                                               "content",
