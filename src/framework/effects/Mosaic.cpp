@@ -6,6 +6,8 @@
 #include "platform/display/Shape.h"
 #include "platform/display/Snapshot.h"
 
+#include <cmath>
+
 namespace framework {
 
 using namespace platform;
@@ -79,8 +81,9 @@ void Mosaic::drawCell(Shape& shape, const Cell& cell) const {
     if (!cell.fill)
         return;
     const double side = settings.pixelSize;
+    // The radius is half the pitch in whole pixels.
     if (settings.useCircle)
-        shape.fillCircle(cell.position, side / 2, *cell.fill);
+        shape.fillCircle(cell.position, std::floor(side / 2), *cell.fill);
     else
         shape.fillRect({cell.position.x, cell.position.y, side, side}, *cell.fill);
 }

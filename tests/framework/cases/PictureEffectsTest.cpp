@@ -45,6 +45,11 @@ TEST_F(PictureEffects, AMosaicCellTakesItsCornersColourAndReachesTheFarEdge) {
     const auto dots = render(*make<Mosaic>(MosaicSettings{.useCircle = true}), source);
     EXPECT_EQ(dots->pixel(6, 1), blue);
     EXPECT_EQ(dots->pixel(4, 4), transparent);
+    // Dots of 3 have a radius of 1, which leaves the pixels between two of them empty.
+    const auto fine =
+        render(*make<Mosaic>(MosaicSettings{.useCircle = true, .pixelSize = 3}), Picture(9, 9, red));
+    EXPECT_NE(fine->pixel(3, 3), transparent);
+    EXPECT_EQ(fine->pixel(4, 3), transparent);
 }
 
 TEST_F(PictureEffects, ACachedMosaicMovesOnlyTheCellsThatChange) {
