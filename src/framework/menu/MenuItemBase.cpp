@@ -95,7 +95,9 @@ bool MenuItemBase::createMedium() {
         return bitmapSprite != nullptr;
     case Medium::Rect:
     case Medium::RectFilled:
-        drawing().fillRect(Rect::of(box()), parseColor(myColor), medium == Medium::Rect ? 0 : 1);
+        // A `state` changes the colour of a text, not this fill.
+        drawing().fillRect(Rect::of(box()), parseColor(myData.attribute("color", defaultColor)),
+                           medium == Medium::Rect ? 0 : 1);
         return true;
     default:
         return true;

@@ -67,9 +67,11 @@ protected:
     const platform::XmlElement myData;
     const Medium medium;
 
+    static constexpr const char* defaultColor = "0x000000";
+
     // The current values.
     std::string myAction = "undefined";
-    std::string myColor = "0x000000";
+    std::string myColor = defaultColor;
     std::string myRolloverColor = "0xFF0000";
     std::string myText = "default text";
     double myAlpha = 1;
