@@ -68,7 +68,7 @@ void MenuItemBase::checkForStateOverrides() {
 
 void MenuItemBase::create() {
     if (myData.attribute("animation") == "pulse")
-        startPulse();
+        fadeOutLoop();
     if (!createMedium())
         return;
     setScaleX(myData.number("scaleX", 1));
@@ -117,12 +117,12 @@ void MenuItemBase::readInteractions() {
     }
 }
 
-void MenuItemBase::startPulse() {
-    tween(*this, pulseHalfSeconds)
-        .alpha(pulseLowAlpha)
-        .then(pulseHalfSeconds)
-        .alpha(1)
-        .onComplete(*this, [this] { startPulse(); });
+void MenuItemBase::fadeOutLoop() {
+    tween(*this, pulseHalfSeconds).alpha(pulseLowAlpha).onComplete(*this, [this] { fadeInLoop(); });
+}
+
+void MenuItemBase::fadeInLoop() {
+    tween(*this, pulseHalfSeconds).alpha(1).onComplete(*this, [this] { fadeOutLoop(); });
 }
 
 void MenuItemBase::startOpacity() {

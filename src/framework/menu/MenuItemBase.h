@@ -31,6 +31,9 @@ public:
     void updateFilters() { applyFilters(); }
     /// Shows the text as the variables make it now; nothing for another medium.
     void updateText() { setText(); }
+    // The two halves of the pulse, each of which starts the other when it ends.
+    void fadeOutLoop();
+    void fadeInLoop();
 
 protected:
     enum class Medium { None, Clip, Text, Bitmap, Rect, RectFilled, Unknown };
@@ -91,7 +94,6 @@ private:
     bool createMedium();
     void createText();
     void readInteractions();
-    void startPulse();
     void startOpacity();
     void fadeByDistance();
 
