@@ -278,6 +278,11 @@ TEST_F(Items, BarsFillFromTheLeftOrTheBottomAndHideOnlyOnAChange) {
     harness.advanceFrames();
     EXPECT_FALSE(host.isShowing("across"));
     EXPECT_EQ(harness.pixel({310, 39}), black);
+
+    host.doAction("setVar,score,-3");
+    harness.advanceFrames();
+    EXPECT_EQ(harness.pixel({210, 100}), blue);
+    EXPECT_NE(harness.pixel({210, 115}), red) << "nothing is drawn below an empty bar";
 }
 
 struct Selectors : ModuleTest {
