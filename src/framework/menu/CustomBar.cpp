@@ -33,6 +33,7 @@ void CustomBar::enterFrame() {
 
 void CustomBar::show(double value) {
     const double fraction = myData.flag("varIsPercent") ? value : value / myData.number("maxValue");
+    // A fill below nothing would be drawn beside the bar, outside its background.
     const double percent = std::isfinite(fraction) ? std::max(fraction, 0.0) : 0;
     if (bitmapSprite)
         revealPicture(percent);

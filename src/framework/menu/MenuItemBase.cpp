@@ -68,7 +68,7 @@ void MenuItemBase::checkForStateOverrides() {
 
 void MenuItemBase::create() {
     if (myData.attribute("animation") == "pulse")
-        startPulse();
+        fadeOutLoop();
     if (!createMedium())
         return;
     setScaleX(myData.number("scaleX", 1));
@@ -95,7 +95,9 @@ bool MenuItemBase::createMedium() {
         return bitmapSprite != nullptr;
     case Medium::Rect:
     case Medium::RectFilled:
-        drawing().fillRect(Rect::of(box()), parseColor(myColor), medium == Medium::Rect ? 0 : 1);
+        // A `state` changes the colour of a text, not this fill.
+        drawing().fillRect(Rect::of(box()), parseColor(myData.attribute("color", defaultColor)),
+                           medium == Medium::Rect ? 0 : 1);
         return true;
     default:
         return true;
@@ -115,12 +117,12 @@ void MenuItemBase::readInteractions() {
     }
 }
 
-void MenuItemBase::startPulse() {
-    tween(*this, pulseHalfSeconds)
-        .alpha(pulseLowAlpha)
-        .then(pulseHalfSeconds)
-        .alpha(1)
-        .onComplete(*this, [this] { startPulse(); });
+void MenuItemBase::fadeOutLoop() {
+    tween(*this, pulseHalfSeconds).alpha(pulseLowAlpha).onComplete(*this, [this] { fadeInLoop(); });
+}
+
+void MenuItemBase::fadeInLoop() {
+    tween(*this, pulseHalfSeconds).alpha(1).onComplete(*this, [this] { fadeOutLoop(); });
 }
 
 void MenuItemBase::startOpacity() {

@@ -31,6 +31,9 @@ public:
     void updateFilters() { applyFilters(); }
     /// Shows the text as the variables make it now; nothing for another medium.
     void updateText() { setText(); }
+    // The two halves of the pulse, each of which starts the other when it ends.
+    void fadeOutLoop();
+    void fadeInLoop();
 
 protected:
     enum class Medium { None, Clip, Text, Bitmap, Rect, RectFilled, Unknown };
@@ -67,9 +70,11 @@ protected:
     const platform::XmlElement myData;
     const Medium medium;
 
+    static constexpr const char* defaultColor = "0x000000";
+
     // The current values.
     std::string myAction = "undefined";
-    std::string myColor = "0x000000";
+    std::string myColor = defaultColor;
     std::string myRolloverColor = "0xFF0000";
     std::string myText = "default text";
     double myAlpha = 1;
@@ -89,7 +94,6 @@ private:
     bool createMedium();
     void createText();
     void readInteractions();
-    void startPulse();
     void startOpacity();
     void fadeByDistance();
 

@@ -238,11 +238,14 @@ TEST_F(Items, MatchingStatesOverrideInOrder) {
     show(R"(<item type="stateButton2" name="b" medium="text" varName="score" text="plain" action="note,plain"
                   width="200" height="40">
               <state varValue="1" text="one" color="255" action="note,one"/><state varValue="1.0" text="later"/>
-              <state varName="musicOn" varValue="false" text="quiet"/></item>)");
+              <state varName="musicOn" varValue="false" text="quiet"/></item>
+            <item type="static" medium="rectFilled" color="0xFF0000" y="50" width="9" height="9">
+              <state varName="gameName" varValue="wyrm" color="255"/></item>)");
     host.set("score", 1);
     harness.advanceFrames(2);
     EXPECT_EQ(fieldOf("b").text(), "later");
     EXPECT_EQ(fieldOf("b").formatAt(0).color, blue);
+    EXPECT_EQ(harness.pixel({5, 55}), red);
     host.tap("b");
     host.set("score", 2);
     harness.advanceFrames(2);
@@ -275,6 +278,11 @@ TEST_F(Items, BarsFillFromTheLeftOrTheBottomAndHideOnlyOnAChange) {
     harness.advanceFrames();
     EXPECT_FALSE(host.isShowing("across"));
     EXPECT_EQ(harness.pixel({310, 39}), black);
+
+    host.doAction("setVar,score,-3");
+    harness.advanceFrames();
+    EXPECT_EQ(harness.pixel({210, 100}), blue);
+    EXPECT_NE(harness.pixel({210, 115}), red) << "nothing is drawn below an empty bar";
 }
 
 struct Selectors : ModuleTest {
