@@ -20,11 +20,17 @@ std::unordered_set<const Picture*>& releasable() {
     return pictures;
 }
 
-const Decoder& decoderFor(std::string_view file) {
+const Decoder* findDecoder(std::string_view file) {
     for (const Decoder* decoder : {&pngDecoder, &jpegDecoder, &gifDecoder}) {
         if (file.starts_with(decoder->signature))
-            return *decoder;
+            return decoder;
     }
+    return nullptr;
+}
+
+const Decoder& decoderFor(std::string_view file) {
+    if (const Decoder* decoder = findDecoder(file))
+        return *decoder;
     throw Error("not a PNG, JPEG or GIF picture");
 }
 
@@ -73,6 +79,10 @@ Picture::Picture(Bytes content, std::string fileName) : file(std::move(content))
 
 Picture::~Picture() {
     releasable().erase(this);
+}
+
+bool Picture::recognises(std::string_view file) {
+    return findDecoder(file) != nullptr;
 }
 
 Ref<Picture> Picture::decode(Bytes file, std::string name) {

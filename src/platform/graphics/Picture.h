@@ -42,6 +42,9 @@ public:
     /// Decodes at once, so that any damage throws.
     static Ref<Picture> decode(Bytes file, std::string name);
 
+    /// Whether `file` begins like a PNG, JPEG or GIF file.
+    static bool recognises(std::string_view file);
+
     int width() const { return columns; }
     int height() const { return rows; }
     Size size() const { return {double(columns), double(rows)}; }

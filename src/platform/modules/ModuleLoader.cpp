@@ -59,8 +59,10 @@ void ModuleLoader::open(Bytes bytes, const std::string& address, DomainChoice ch
         contentDomain = CodeDomain::current().shared_from_this();
         if (Archive::isArchive(bytes))
             instantiate(make<Module>(std::move(bytes), address), choice);
-        else
+        else if (Picture::recognises(bytes))
             mainObject = make<Bitmap>(Picture::decode(std::move(bytes), address));
+        else
+            throw Error("neither a module file nor a PNG, JPEG or GIF picture");
     } catch (const std::exception& error) {
         unload();
         return fail(naming(address, error.what()));

@@ -71,7 +71,8 @@ TEST_F(Modules, WhatCannotBeLoadedIsNamed) {
     corrupt[corrupt.find("PK\1\2") - 3] ^= 1;
 
     const std::pair<Bytes, const char*> cases[] = {
-        {"plain text", "not a PNG"},
+        {"plain text", "neither a module file nor a PNG"},
+        {Bytes("\x89PNG\r\n\x1a\n\0\0", 10), "PNG"},
         {good.substr(0, good.size() - 30), "cut off"},
         {boastful, "too large"},
         {corrupt, "damaged"},
