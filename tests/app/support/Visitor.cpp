@@ -19,7 +19,10 @@ constexpr double settlingMs = 3000;
 
 } // namespace
 
-Visitor::Visitor(HarnessOptions options) : WrapperHarness(std::move(options)) {
+Visitor::Visitor(HarnessOptions options, const std::function<void(Visitor&)>& beforeStart)
+    : WrapperHarness(std::move(options)) {
+    if (beforeStart)
+        beforeStart(*this);
     startLauncher();
 }
 

@@ -14,7 +14,9 @@ class Visitor : public WrapperHarness {
 public:
     using Touch = std::function<void(platform::Point from, platform::Point to)>;
 
-    explicit Visitor(HarnessOptions options = {.app = "collection"});
+    /// `beforeStart` may script the device or serve replies that start-up asks for.
+    explicit Visitor(HarnessOptions options = {.app = "collection"},
+                     const std::function<void(Visitor&)>& beforeStart = {});
 
     /// Hears of each touch just before it is made.
     Touch beforeTouch;
