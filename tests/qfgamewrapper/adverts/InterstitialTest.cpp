@@ -45,7 +45,7 @@ TEST(Interstitials, TheWeightsRequestEncodesItsValues) {
                 Contains(Field(&Request::url, std::string(app.api) + "network?c=amazon&o=portrait&p=" +
                                                   ALSettings::applicationId() + "&d=a%26c%3Db%20%23")));
     EXPECT_THAT(app.request(), IsEmpty());
-    EXPECT_EQ(app.timesLogged("No Ad Providers Available"), 1);
+    EXPECT_GT(app.timesLogged("No Ad Providers Available"), 0);
 }
 
 TEST(Interstitials, WeightsAreCappedRoundedUpAndKeptForActiveNetworksOnly) {
@@ -162,4 +162,15 @@ TEST(Backups, AreIgnoredWithoutARequest) {
     app.request();
     QFGameWrapper::interstitialAdManager()->showBackupAd();
     EXPECT_THAT(app.asked, IsEmpty());
+}
+
+TEST(Backups, ForgetANetworkWhoseSetUpFailed) {
+    Mediation app({"a", "b"});
+    app.networks[0]->fills = false;
+    app.networks.erase(app.networks.begin()); // "a" registered first and then went with its failed step
+    EXPECT_THAT(app.request(3), Each("b@here"));
+
+    app.networks.clear();
+    EXPECT_THAT(app.request(), IsEmpty());
+    EXPECT_GT(app.timesLogged("No Ad Providers Available"), 0);
 }

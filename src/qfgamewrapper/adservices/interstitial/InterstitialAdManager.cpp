@@ -32,7 +32,7 @@ InterstitialAdManager::InterstitialAdManager()
 void InterstitialAdManager::includeAdProvider(AdNetworkBase& adapter) {
     if (adProviders.empty())
         defaultProvider = &adapter;
-    adProviders.push_back(&adapter);
+    adProviders.emplace_back(&adapter);
     shuffleKnuth(adProviders);
 }
 
@@ -40,31 +40,42 @@ void InterstitialAdManager::receiveGameState(const std::string& gameState) {
     textDebug("IntersitialAdManager::receiveGameState : " + gameState);
     if (const auto states = ALSettings::getSetting("gta"); states && isListed(split(*states, ","), gameState))
         showAd(gameState + "_autoAd");
-    for (AdNetworkBase* network : adProviders)
+    for (AdNetworkBase* network : livingProviders())
         guarded("Error passing the game state to " + network->networkName,
                 [&] { network->receiveGameState(gameState); });
 }
 
 void InterstitialAdManager::showAd(const std::string& location, AdRequest request) {
     lastLocation = location;
-    currentNetwork = nullptr;
+    currentNetwork = {};
     failedNetworks.clear();
     backupCount = 0;
     if (!skipRules.admit(request))
         return;
-    if (adProviders.empty())
+    if (livingProviders().empty())
         return textDebug("No Ad Providers Available");
-    AdNetworkBase& network = chooseNetwork();
-    recordEvent("AdCalled-" + network.networkName);
+    AdNetworkBase* network = chooseNetwork();
+    if (network)
+        recordEvent("AdCalled-" + network->networkName);
     ask(network);
 }
 
-AdNetworkBase& InterstitialAdManager::chooseNetwork() const {
+std::vector<AdNetworkBase*> InterstitialAdManager::livingProviders() const {
+    std::vector<AdNetworkBase*> living;
+    for (const auto& network : adProviders) {
+        if (network)
+            living.push_back(network.get());
+    }
+    return living;
+}
+
+AdNetworkBase* InterstitialAdManager::chooseNetwork() const {
     if (weights.primaryNetwork() == "all") {
-        textDebug("number of providers:" + std::to_string(adProviders.size()));
-        const std::size_t index = randomIndex(adProviders.size());
+        const std::vector<AdNetworkBase*> living = livingProviders();
+        textDebug("number of providers:" + std::to_string(living.size()));
+        const std::size_t index = randomIndex(living.size());
         textDebug("pick num:" + std::to_string(index));
-        return *adProviders[index];
+        return living[index];
     }
     const std::string name = weights.selectNetwork();
     textDebug("selecting network.  Trying for:" + name);
@@ -72,19 +83,22 @@ AdNetworkBase& InterstitialAdManager::chooseNetwork() const {
 }
 
 AdNetworkBase* InterstitialAdManager::findNetwork(const std::string& name) const {
-    const auto found = std::ranges::find(adProviders, name, &AdNetworkBase::networkName);
-    return found == adProviders.end() ? nullptr : *found;
+    const std::vector<AdNetworkBase*> living = livingProviders();
+    const auto found = std::ranges::find(living, name, &AdNetworkBase::networkName);
+    return found == living.end() ? nullptr : *found;
 }
 
-AdNetworkBase& InterstitialAdManager::getNetworkByName(const std::string& name) const {
+AdNetworkBase* InterstitialAdManager::getNetworkByName(const std::string& name) const {
     AdNetworkBase* found = findNetwork(name);
     textDebug(found ? "found network" : "network not found, using default");
-    return found ? *found : *defaultProvider;
+    return found ? found : defaultProvider.get();
 }
 
-void InterstitialAdManager::ask(AdNetworkBase& network) {
-    currentNetwork = &network;
-    guarded("Error showing an ad from " + network.networkName, [&] { network.showAd(lastLocation); });
+void InterstitialAdManager::ask(AdNetworkBase* network) {
+    if (!network)
+        return giveUp("No Ad Providers Available");
+    currentNetwork = network;
+    guarded("Error showing an ad from " + network->networkName, [&] { network->showAd(lastLocation); });
 }
 
 void InterstitialAdManager::showBackupAd() {
@@ -112,11 +126,12 @@ std::optional<std::string> InterstitialAdManager::drawUntriedNetwork() const {
 }
 
 void InterstitialAdManager::fallBackOnListOrder() {
-    if (backupCount >= adProviders.size())
+    const std::vector<AdNetworkBase*> living = livingProviders();
+    if (backupCount >= living.size())
         return giveUp("no more backup ad providers.");
-    AdNetworkBase& network = *adProviders[backupCount++];
-    textDebug("selected:" + network.networkName);
-    if (network.networkName != weights.primaryNetwork())
+    AdNetworkBase* network = living[backupCount++];
+    textDebug("selected:" + network->networkName);
+    if (network->networkName != weights.primaryNetwork())
         return ask(network);
     textDebug("This the primary network.  Selecting another.");
     showBackupAd();
@@ -124,7 +139,7 @@ void InterstitialAdManager::fallBackOnListOrder() {
 
 void InterstitialAdManager::giveUp(const std::string& reason) {
     textDebug(reason);
-    currentNetwork = nullptr;
+    currentNetwork = {};
 }
 
 } // namespace qfgamewrapper

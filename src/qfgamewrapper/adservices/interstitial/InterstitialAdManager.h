@@ -21,24 +21,26 @@ public:
     void showBackupAd() override;
 
 private:
+    /// The registered adapters that still live, in the order of registration's last shuffle.
+    std::vector<AdNetworkBase*> livingProviders() const;
     AdNetworkBase* findNetwork(const std::string& name) const;
-    AdNetworkBase& getNetworkByName(const std::string& name) const;
-    AdNetworkBase& chooseNetwork() const;
+    AdNetworkBase* getNetworkByName(const std::string& name) const;
+    AdNetworkBase* chooseNetwork() const;
     std::optional<std::string> drawUntriedNetwork() const;
     void fallBackOnListOrder();
-    void ask(AdNetworkBase& network);
+    void ask(AdNetworkBase* network);
     void giveUp(const std::string& reason);
 
-    /// In an order that changes with each registration.
-    std::vector<AdNetworkBase*> adProviders;
+    /// In an order that changes with each registration. An adapter whose set-up failed may be gone.
+    std::vector<platform::Weak<AdNetworkBase>> adProviders;
     /// The first to register, which stands in for any name without an adapter.
-    AdNetworkBase* defaultProvider = nullptr;
+    platform::Weak<AdNetworkBase> defaultProvider;
     NetworkWeights weights;
     SkipRules skipRules;
 
     // The latest request.
     std::string lastLocation;
-    AdNetworkBase* currentNetwork = nullptr;
+    platform::Weak<AdNetworkBase> currentNetwork;
     std::vector<std::string> failedNetworks;
     std::size_t backupCount = 0;
 };
