@@ -33,12 +33,19 @@ std::string addFont(FcConfig* config, const std::string& path) {
     return family ? reinterpret_cast<const char*>(family) : "";
 }
 
-/// Fontconfig reads only files, so a font from a module becomes one that lives in memory.
-std::string asMemoryFile(const Bytes& content) {
+/// Fontconfig reads only files, so a font from a module becomes one that lives in memory. Gives the
+/// descriptor.
+int asMemoryFile(const Bytes& content) {
     const int descriptor = memfd_create("font", MFD_CLOEXEC);
-    if (descriptor < 0 ||
-        write(descriptor, content.data(), content.size()) != static_cast<ssize_t>(content.size()))
-        throw Error("there is no memory for a font");
+    if (descriptor >= 0 &&
+        write(descriptor, content.data(), content.size()) == static_cast<ssize_t>(content.size()))
+        return descriptor;
+    if (descriptor >= 0)
+        close(descriptor);
+    throw Error("there is no memory for a font");
+}
+
+std::string pathOf(int descriptor) {
     return "/proc/self/fd/" + std::to_string(descriptor);
 }
 
@@ -124,10 +131,15 @@ std::string registerFont(const Bytes& file, const std::string& name) {
     const auto [known, isNew] = catalog().registered.try_emplace(sha256Hex(file));
     std::string& family = known->second;
     if (isNew) {
-        const std::string path = asMemoryFile(file);
-        family = addFont(Config(FcConfigCreate()).get(), path);
-        if (!family.empty()) {
-            catalog().families[family].files.push_back(path);
+        const int descriptor = asMemoryFile(file);
+        family = addFont(Config(FcConfigCreate()).get(), pathOf(descriptor));
+        // A font cut off before its names is given the name of its file, which would reach no text.
+        if (family == std::to_string(descriptor))
+            family.clear();
+        if (family.empty()) {
+            close(descriptor);
+        } else {
+            catalog().families[family].files.push_back(pathOf(descriptor));
             catalog().changed();
         }
     }

@@ -26,10 +26,12 @@ TEST_F(Text, FamiliesResolveToThePackagedFonts) {
     EXPECT_EQ(widthIn("No Such Font"), widthIn("Arial"));
     EXPECT_EQ(widthIn("Bitstream Vera Sans Mono", "iiii"), widthIn("Bitstream Vera Sans Mono", "WWWW"));
 
-    const std::string family =
-        registerFont(readFile(support::builtPath("fonts/AveriaSansGWF-Regular.ttf")), "a.ttf");
+    const Bytes font = readFile(support::builtPath("fonts/AveriaSansGWF-Regular.ttf"));
+    const std::string family = registerFont(font, "a.ttf");
     EXPECT_EQ(widthIn(family), widthIn("Maiandra GD"));
-    EXPECT_THROW(registerFont("not a font", "b.ttf"), FileError);
+    for (const Bytes& damaged : {Bytes("not a font"), font.substr(0, font.size() / 2)})
+        EXPECT_THAT([&] { registerFont(damaged, "b.ttf"); },
+                    testing::ThrowsMessage<FileError>(testing::HasSubstr("b.ttf: not a font")));
 }
 
 TEST_F(Text, WrapsAlignsAndSizesItself) {
