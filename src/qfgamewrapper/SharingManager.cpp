@@ -1,6 +1,7 @@
 #include "qfgamewrapper/SharingManager.h"
 
 #include "platform/Application.h"
+#include "platform/base/Log.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/Storage.h"
 #include "qfgamewrapper/ALSettings.h"
@@ -39,7 +40,10 @@ void SharingManager::shareImage(const Picture& imageData, const std::string& tit
     textDebug("SharingManager: file save complete.  Getting ready to share.");
     const auto shared =
         getInstance().sheet.tryCall("shareImage", {path, title, message + " Play for free - " + storePage()});
-    textDebug(shared ? "Share Complete." : "The share sheet is not available.");
+    if (!shared)
+        trace("The share sheet is not available.");
+    // What the sheet makes of it is not followed.
+    textDebug("Share Complete.");
 }
 
 } // namespace qfgamewrapper

@@ -13,14 +13,8 @@ namespace {
 
 constexpr int percentComplete = 100;
 
-ValueList wantedFeatures() {
-    const std::string setting = toLower(ALSettings::getSetting("agc").value_or(""));
-    ValueList features;
-    for (const char* feature : {"Achievements", "Leaderboards", "Whispersync"}) {
-        if (contains(setting, toLower(feature)))
-            features.emplace_back(feature);
-    }
-    return features;
+bool named(std::string_view feature) {
+    return contains(toLower(ALSettings::getSetting("agc").value_or("")), feature);
 }
 
 std::function<void(const Value&)> logging(const char* line) {
@@ -32,12 +26,22 @@ std::function<void(const Value&)> logging(const char* line) {
 
 } // namespace
 
-AmazonGameCircleService::AmazonGameCircleService() {
+AmazonGameCircleService::AmazonGameCircleService()
+    : hasAchievements(named("achievements")), hasLeaderboards(named("leaderboards")),
+      hasWhispersync(named("whispersync")) {
     initialize();
 }
 
 void AmazonGameCircleService::initialize() {
-    const Value features = wantedFeatures();
+    const std::pair<bool, const char*> offered[] = {{hasAchievements, "Achievements"},
+                                                    {hasLeaderboards, "Leaderboards"},
+                                                    {hasWhispersync, "Whispersync"}};
+    ValueList wanted;
+    for (const auto& [isWanted, feature] : offered) {
+        if (isWanted)
+            wanted.emplace_back(feature);
+    }
+    const Value features = std::move(wanted);
     textDebug("Creating game circle with features:" + features.toText());
     gameCircle.call("create", {features});
     gameCircle.onStatus("serviceReady", logging("Gamecircle is ready to be used."));

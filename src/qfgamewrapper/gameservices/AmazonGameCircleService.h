@@ -21,6 +21,11 @@ public:
     void displayAchievements() override;
     void grantAchievement(const std::string& achievementId) override;
 
+    // The features that "agc" names, in any case and anywhere in its value.
+    const bool hasAchievements;
+    const bool hasLeaderboards;
+    const bool hasWhispersync;
+
 private:
     bridges::ExtensionBridge gameCircle{extensionId};
 };

@@ -158,6 +158,9 @@ TEST(Sharing, APictureGoesOutAsAJpegWithTheStoreLink) {
                 ",Look,I won. Play for free - https://play.example/store/apps/details?id=air.com.example.test"
                 "&referrer=utm_source%3DshareImage)",
             "shareText(Hello,there)"));
+    EXPECT_THAT(app.debugLog, IsSupersetOf({"TrackingManager: shareImage",
+                                            "SharingManager: file save complete.  Getting ready to share.",
+                                            "Share Complete."}));
 }
 
 TEST(Reminders, TheRatePromptCountsAndNotificationsAreScheduled) {
