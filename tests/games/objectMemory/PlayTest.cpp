@@ -317,6 +317,25 @@ TEST_F(Memory, EntriesBeyondTheGridGetFurtherRows) {
     EXPECT_EQ(score(), 150);
 }
 
+TEST_F(Memory, ClassicEntriesLieOnBothFacesUntilTheyAreDragged) {
+    menuItem("objectMemoryItemList").removeAttribute("drawBack");
+    play("Classic");
+    const auto faces = [](Entry& entry) {
+        std::vector<bool> shown;
+        for (const auto& card : support::findAll<TurningCard>(entry))
+            for (const auto& side : card->children())
+                shown.push_back(side->visible());
+        return shown;
+    };
+    const auto entries = all<Entry>();
+    EXPECT_THAT(faces(*entries.at(0)), ElementsAre(true, true));
+
+    // Below every circle.
+    drop(*entries.at(0), {590, 800});
+    EXPECT_THAT(faces(*entries.at(0)), IsEmpty());
+    EXPECT_THAT(faces(*entries.at(1)), ElementsAre(true, true));
+}
+
 TEST_F(Memory, ASceneWithNothingToMemoriseIsNamedAndLeavesTheMenusUsable) {
     for (XmlElement item : host.inside([] { return framework::GameData::scene("0").children(); }))
         item.setAttribute("type", "ghost");
