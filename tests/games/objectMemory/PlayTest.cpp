@@ -336,6 +336,29 @@ TEST_F(Memory, ClassicEntriesLieOnBothFacesUntilTheyAreDragged) {
     EXPECT_THAT(faces(*entries.at(1)), ElementsAre(true, true));
 }
 
+TEST_F(Memory, ChallengeTurnsTheListIntoSilhouettesAndNothingElse) {
+    play("Classic", {"Challenge"});
+    const auto isDark = [](Node& node) {
+        const auto pictures = support::findAll<Bitmap>(node);
+        return !pictures.empty() && std::ranges::all_of(pictures, [](const auto& picture) {
+            return picture->colorTransform() == ColorTransform::tint(black);
+        });
+    };
+    const auto entries = all<Entry>();
+    EXPECT_TRUE(std::ranges::all_of(entries, [&](const auto& entry) { return isDark(*entry); }));
+
+    // A wrong drop leaves the full-size picture on the circle.
+    answerWrong();
+    EXPECT_TRUE(isDark(*spots().at(1)->correctItem));
+    press("hint");
+    for (const auto& spot : spots())
+        EXPECT_FALSE(isDark(*spot));
+    const auto first = spots().at(0);
+    answerRight(first);
+    EXPECT_TRUE(first->correctItem->revealBitmap->visible());
+    EXPECT_FALSE(isDark(*first->correctItem->revealBitmap));
+}
+
 TEST_F(Memory, ASceneWithNothingToMemoriseIsNamedAndLeavesTheMenusUsable) {
     for (XmlElement item : host.inside([] { return framework::GameData::scene("0").children(); }))
         item.setAttribute("type", "ghost");
