@@ -56,6 +56,14 @@ void TurningCard::turnTo(Side side, Task onTurned) {
     });
 }
 
+void TurningCard::showBothSides() {
+    turning.cancel();
+    for (Container* side : {frontContent->parent(), backContent->parent()}) {
+        side->setVisible(true);
+        side->setRotationY(0);
+    }
+}
+
 void TurningCard::pose(double turned) {
     // The front is half a turn behind, so that it ends up flat and is drawn sharp.
     Container& front = *frontContent->parent();

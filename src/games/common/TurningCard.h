@@ -24,6 +24,8 @@ public:
     void show(Side side);
     /// Starts from the other side, whatever showed before. `onTurned` may capture whatever owns the card.
     void turnTo(Side side, platform::Task onTurned = {});
+    /// Both faces flat, the back over the front, for a card that only lies under a picture.
+    void showBothSides();
 
 private:
     /// Adds a container that turns, and gives the one inside it whose origin is the card's corner.

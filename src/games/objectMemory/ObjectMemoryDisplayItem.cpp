@@ -38,6 +38,8 @@ void ObjectMemoryDisplayItem::formatItemDisplay(const Format& format) {
     if (rules.matching || format.drawBack)
         card = baseLayer->add<TurningCard>(inner, backFill, format.font);
     if (!rules.matching) {
+        if (card)
+            card->showBothSides();
         baseLayer->addChild(listBitmap);
         return;
     }

@@ -207,6 +207,44 @@ TEST_F(Mahjong, AClearedBoardAdvancesOnceHoweverOftenItIsTapped) {
     EXPECT_EQ(std::ranges::count_if(host.calls, [](auto& call) { return call.starts_with("showAdv"); }), 1);
 }
 
+TEST_F(Mahjong, TheBackgroundIsGreyUntilClearedAndFadesOverTheNextOne) {
+    const auto backgrounds = [this] {
+        std::vector<Ref<Bitmap>> found;
+        for (const auto& child : all<MahjongInterface>().at(0)->children()) {
+            if (auto* bitmap = dynamic_cast<Bitmap*>(child.get()))
+                found.push_back(refTo(*bitmap));
+        }
+        return found;
+    };
+    const auto colouring = [](const Node& node) {
+        const auto matrix = std::ranges::find_if(node.filters(), [](const Filter& filter) {
+            return std::holds_alternative<ColorMatrixFilter>(filter);
+        });
+        return matrix == node.filters().end() ? ColorMatrixFilter::adjusting({})
+                                              : std::get<ColorMatrixFilter>(*matrix);
+    };
+    const ColorMatrixFilter grey = ColorMatrixFilter::adjusting({.saturation = 0});
+
+    deal(0);
+    ASSERT_EQ(backgrounds().size(), 1);
+    const Ref<Bitmap> first = backgrounds()[0];
+    EXPECT_EQ(colouring(*first), grey);
+    clearBoard();
+    harness.advanceMs(3100);
+    EXPECT_EQ(colouring(*first), ColorMatrixFilter::adjusting({}));
+
+    tapScene();
+    harness.advanceMs(1550);
+    settle();
+    const auto shown = backgrounds();
+    ASSERT_EQ(shown.size(), 2);
+    EXPECT_EQ(colouring(*shown[0]), grey);
+    EXPECT_EQ(shown[1]->picture(), first->picture());
+    EXPECT_EQ(shown[1]->alpha(), 1);
+    harness.advanceMs(3600);
+    EXPECT_EQ(backgrounds().size(), 1);
+}
+
 TEST_F(Mahjong, ThePausePanelHidesBoardAndTrayAndLeavingTakesThemAlong) {
     deal(0);
     matchPair();

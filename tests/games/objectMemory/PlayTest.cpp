@@ -317,6 +317,48 @@ TEST_F(Memory, EntriesBeyondTheGridGetFurtherRows) {
     EXPECT_EQ(score(), 150);
 }
 
+TEST_F(Memory, ClassicEntriesLieOnBothFacesUntilTheyAreDragged) {
+    menuItem("objectMemoryItemList").removeAttribute("drawBack");
+    play("Classic");
+    const auto faces = [](Entry& entry) {
+        std::vector<bool> shown;
+        for (const auto& card : support::findAll<TurningCard>(entry))
+            for (const auto& side : card->children())
+                shown.push_back(side->visible());
+        return shown;
+    };
+    const auto entries = all<Entry>();
+    EXPECT_THAT(faces(*entries.at(0)), ElementsAre(true, true));
+
+    // Below every circle.
+    drop(*entries.at(0), {590, 800});
+    EXPECT_THAT(faces(*entries.at(0)), IsEmpty());
+    EXPECT_THAT(faces(*entries.at(1)), ElementsAre(true, true));
+}
+
+TEST_F(Memory, ChallengeTurnsTheListIntoSilhouettesAndNothingElse) {
+    play("Classic", {"Challenge"});
+    const auto isDark = [](Node& node) {
+        const auto pictures = support::findAll<Bitmap>(node);
+        return !pictures.empty() && std::ranges::all_of(pictures, [](const auto& picture) {
+            return picture->colorTransform() == ColorTransform::tint(black);
+        });
+    };
+    const auto entries = all<Entry>();
+    EXPECT_TRUE(std::ranges::all_of(entries, [&](const auto& entry) { return isDark(*entry); }));
+
+    // A wrong drop leaves the full-size picture on the circle.
+    answerWrong();
+    EXPECT_TRUE(isDark(*spots().at(1)->correctItem));
+    press("hint");
+    for (const auto& spot : spots())
+        EXPECT_FALSE(isDark(*spot));
+    const auto first = spots().at(0);
+    answerRight(first);
+    EXPECT_TRUE(first->correctItem->revealBitmap->visible());
+    EXPECT_FALSE(isDark(*first->correctItem->revealBitmap));
+}
+
 TEST_F(Memory, ASceneWithNothingToMemoriseIsNamedAndLeavesTheMenusUsable) {
     for (XmlElement item : host.inside([] { return framework::GameData::scene("0").children(); }))
         item.setAttribute("type", "ghost");
