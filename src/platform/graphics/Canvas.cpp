@@ -16,6 +16,8 @@ using Pattern = NativeHandle<cairo_pattern_t, cairo_pattern_destroy>;
 
 /// Narrower than this a picture leaves no trace, and its inverse map would overflow.
 constexpr double thinnest = 0.25;
+/// Below this many pixels, enlarging a picture as it is drawn costs too little to keep a copy.
+constexpr double smallestEnlargement = 256 * 256;
 
 cairo_t* contextFor(void* pixels, cairo_format_t format, int width, int height, int bytesPerRow) {
     const Surface surface(cairo_image_surface_create_for_data(static_cast<unsigned char*>(pixels), format,
@@ -68,6 +70,10 @@ cairo_filter_t filterFor(const Matrix& matrix, Smoothing smoothing) {
         return CAIRO_FILTER_NEAREST;
     // Below one half, the quick filter would skip source pixels.
     return matrix.largestScale() < 0.45 ? CAIRO_FILTER_GOOD : CAIRO_FILTER_BILINEAR;
+}
+
+bool isWhole(double value) {
+    return std::abs(value - std::round(value)) < 1e-6;
 }
 
 bool isThin(const Picture& picture, const Matrix& matrix) {
@@ -175,9 +181,50 @@ void Canvas::trace(const Path& path, const Matrix& matrix) {
     }
 }
 
+/// How far beyond its edges a picture enlarged by `scale` still tints pixels, as smoothing blends its edge.
+int fringeOf(double scale) {
+    return toInt(std::ceil(scale / 2));
+}
+
+/// The enlarged copy to draw in place of `picture`, unscaled and moved out by its fringe, or null where
+/// scaling it on the fly is cheap, would look different or is not worth keeping. A copy is made on the
+/// second request at one scale, so that a picture whose pixels or scale change every frame never gets one.
+const Picture* Canvas::enlargedCopy(const Picture& picture, const Matrix& matrix, Smoothing smoothing) {
+    const double scale = matrix.a;
+    const double fringe = fringeOf(scale);
+    const Size enlarged{std::ceil(picture.width() * scale) + 2 * fringe,
+                        std::ceil(picture.height() * scale) + 2 * fringe};
+    if (smoothing == Smoothing::Off || matrix.b != 0 || matrix.c != 0 || matrix.d != scale || scale <= 1 ||
+        enlarged.width * enlarged.height < smallestEnlargement || !isWhole(matrix.tx) ||
+        !isWhole(matrix.ty) || std::max(enlarged.width, enlarged.height) > Picture::maxSide ||
+        enlarged.width * enlarged.height > Picture::maxPixels)
+        return nullptr;
+
+    Picture::Enlargement& kept = picture.enlargement();
+    if (kept.scale != scale) {
+        kept = {scale, nullptr};
+        return nullptr;
+    }
+    if (!kept.copy) {
+        kept.copy = std::make_unique<Picture>(toInt(enlarged.width), toInt(enlarged.height));
+        Canvas(*kept.copy).paintPicture(picture, {scale, 0, 0, scale, fringe, fringe}, 1, smoothing);
+    }
+    picture.pixels(); // still in use, so that its pixels and the copy are kept
+    return kept.copy.get();
+}
+
 void Canvas::drawPicture(const Picture& picture, const Matrix& matrix, double alpha, Smoothing smoothing) {
     if (isThin(picture, matrix) || !matrix.inverted())
         return;
+    if (const Picture* copy = enlargedCopy(picture, matrix, smoothing)) {
+        const double fringe = fringeOf(matrix.a);
+        return paintPicture(*copy, Matrix::translation({matrix.tx - fringe, matrix.ty - fringe}), alpha,
+                            Smoothing::Off);
+    }
+    paintPicture(picture, matrix, alpha, smoothing);
+}
+
+void Canvas::paintPicture(const Picture& picture, const Matrix& matrix, double alpha, Smoothing smoothing) {
     const Pattern pattern = patternOf(picture);
     cairo_pattern_set_filter(pattern.get(), filterFor(matrix, smoothing));
 

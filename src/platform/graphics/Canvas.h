@@ -41,6 +41,8 @@ public:
     _cairo* native(const Matrix& matrix);
 
 private:
+    static const Picture* enlargedCopy(const Picture& picture, const Matrix& matrix, Smoothing smoothing);
+    void paintPicture(const Picture& picture, const Matrix& matrix, double alpha, Smoothing smoothing);
     Rect clipBounds();
     void trace(const Path& path, const Matrix& matrix);
 

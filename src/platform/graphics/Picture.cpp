@@ -123,6 +123,7 @@ std::span<std::uint32_t> Picture::editPixels() {
         releasable().erase(this);
     }
     knownOpaque = false;
+    enlarged = {};
     for (PictureViewer* viewer : viewers)
         viewer->pictureChanged();
     return data;
@@ -147,6 +148,7 @@ void Picture::releaseIdlePixels() {
             std::ranges::any_of(picture->viewers, &PictureViewer::isInView))
             return false;
         picture->data = std::vector<std::uint32_t>();
+        picture->enlarged = {};
         return true;
     });
 }

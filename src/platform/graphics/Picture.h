@@ -5,6 +5,7 @@
 #include "platform/events/Object.h"
 #include "platform/graphics/Color.h"
 
+#include <memory>
 #include <span>
 
 namespace platform {
@@ -85,6 +86,14 @@ public:
     /// used since the previous call. It is decoded again when it is next needed.
     static void releaseIdlePixels();
 
+    /// A copy enlarged by `scale`, which a canvas keeps on the picture so that a large picture drawn large
+    /// again and again is scaled once. The copy goes when the pixels change or are released.
+    struct Enlargement {
+        double scale = 0;
+        std::unique_ptr<Picture> copy;
+    };
+    Enlargement& enlargement() const { return enlarged; }
+
 private:
     void load() const;
 
@@ -95,6 +104,7 @@ private:
     mutable std::vector<std::uint32_t> data;
     mutable bool knownOpaque = false;
     mutable bool usedLately = false;
+    mutable Enlargement enlarged;
     std::vector<PictureViewer*> viewers;
 };
 

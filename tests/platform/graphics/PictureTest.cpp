@@ -1,4 +1,5 @@
 #include "platform/base/Error.h"
+#include "platform/graphics/Canvas.h"
 #include "platform/graphics/Filter.h"
 #include "platform/graphics/Resize.h"
 #include "support/Harness.h"
@@ -134,6 +135,34 @@ TEST_F(Pictures, EnlargingKeepsEdgesCrispAndPixelsValid) {
     EXPECT_GT(channelOf(crisp->pixel(8, 16), Channel::Alpha), channelOf(quick->pixel(8, 16), Channel::Alpha));
     for (const std::uint32_t pixel : crisp->editPixels())
         ASSERT_LE(channelOf(pixel, Channel::Red), channelOf(pixel, Channel::Alpha));
+}
+
+TEST_F(Pictures, ALargePictureDrawnLargeLooksTheSameFromItsKeptCopyAndAfterAnEdit) {
+    const Ref<Picture> seeThrough = halves(300, 300);
+    seeThrough->fillRect({100, 100, 50, 50}, 0x80008000);
+    for (const Ref<Picture>& source : {halves(300, 300), seeThrough}) {
+        const auto drawnAt = [&](const Matrix& matrix) {
+            const auto canvas = make<Picture>(700, 700, opaque(white));
+            Canvas(*canvas).drawPicture(*source, matrix);
+            return std::vector<std::uint32_t>(canvas->pixels().begin(), canvas->pixels().end());
+        };
+        const Matrix doubled{2, 0, 0, 2, 40, 60};
+        const auto direct = drawnAt(doubled);
+        EXPECT_EQ(drawnAt(doubled), direct); // made the copy
+        EXPECT_EQ(drawnAt(doubled), direct); // drew from it
+
+        // Off whole pixels the copy would move the picture, so it is scaled as it is drawn.
+        const Matrix between{2, 0, 0, 2, 40.5, 60};
+        const auto offset = drawnAt(between);
+        EXPECT_NE(offset, direct);
+        EXPECT_EQ(drawnAt(between), offset);
+
+        source->setPixel(150, 150, 0xFF00FF00);
+        const auto edited = drawnAt(doubled);
+        EXPECT_NE(edited, direct);
+        EXPECT_EQ(drawnAt(doubled), edited);
+        EXPECT_EQ(drawnAt(doubled), edited);
+    }
 }
 
 TEST_F(Pictures, Filters) {
