@@ -54,4 +54,15 @@ private:
     std::weak_ptr<const void> life;
 };
 
+/// Those of `list` that still live, in its order.
+template <class T>
+std::vector<T*> livingOf(const std::vector<Weak<T>>& list) {
+    std::vector<T*> living;
+    for (const Weak<T>& each : list) {
+        if (T* object = each.get())
+            living.push_back(object);
+    }
+    return living;
+}
+
 } // namespace platform

@@ -61,12 +61,7 @@ void InterstitialAdManager::showAd(const std::string& location, AdRequest reques
 }
 
 std::vector<AdNetworkBase*> InterstitialAdManager::livingProviders() const {
-    std::vector<AdNetworkBase*> living;
-    for (const auto& network : adProviders) {
-        if (network)
-            living.push_back(network.get());
-    }
-    return living;
+    return livingOf(adProviders);
 }
 
 AdNetworkBase* InterstitialAdManager::chooseNetwork() const {

@@ -57,12 +57,7 @@ void RewardedNetworks::readOrder(const std::string& reply) {
 }
 
 std::vector<AdNetworkBase*> RewardedNetworks::all() const {
-    std::vector<AdNetworkBase*> living;
-    for (const auto& network : adProviders) {
-        if (network)
-            living.push_back(network.get());
-    }
-    return living;
+    return livingOf(adProviders);
 }
 
 AdNetworkBase* RewardedNetworks::getRewardedVideoProvider(const RewardOffer& offer) const {
