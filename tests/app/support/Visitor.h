@@ -14,7 +14,8 @@ class Visitor : public WrapperHarness {
 public:
     using Touch = std::function<void(platform::Point from, platform::Point to)>;
 
-    explicit Visitor(HarnessOptions options = {.app = "collection"});
+    /// `device` is a device file, scripted before the app starts.
+    explicit Visitor(HarnessOptions options = {.app = "collection"}, std::string_view device = {});
 
     /// Hears of each touch just before it is made.
     Touch beforeTouch;
@@ -42,6 +43,8 @@ public:
     bool isInGame() const { return gameLoader() != nullptr; }
     /// Empty outside a game.
     std::string variable(const std::string& name) const;
+    /// Runs `code` as one of the game's own events, where its statics are the game's.
+    void inGame(const std::function<void()>& code);
 
 private:
     platform::Ref<platform::ModuleLoader> gameLoader() const;
