@@ -16,8 +16,12 @@ using testing::Contains, testing::ElementsAre, testing::IsEmpty;
 constexpr auto tessel = "com.qrv.airconnector";
 constexpr auto admob = "com.quillfen.admob";
 constexpr auto heyzap = "com.quillfen.heyzap";
-/// The tile-matching game's key that ends a level, while cheats are on.
+/// The games' key that ends a level, while cheats are on.
 constexpr int skipKey = 'N';
+/// Long enough for a level's opening animations.
+constexpr double settlingMs = 3000;
+/// Longer than any game's pause between the end of a level and the offer to go on.
+constexpr double continueWaitMs = 2500;
 
 /// The collection in a store whose adverts reach the networks that the settings name, or the publisher's
 /// mediation.
@@ -31,21 +35,32 @@ struct Roads : Visitor {
         return settings;
     }
 
-    /// Into the first level of the tile-matching game, with the game's cheats on.
-    void playMahjong() {
-        enter("mahjong");
-        startLevel("mahjong");
+    /// Into the first level of a game, with its cheats on.
+    void play(const std::string& game = "mahjong") {
+        enter(game);
+        startLevel(game);
         inGame([] { framework::GameState::vars().cheatsOn = "true"; });
         takeMessages();
         extensionCalls.clear();
     }
 
-    /// Ends the level by the game's own key, and waits for the next one.
+    /// Ends the level by the game's own key, and goes on into the next one as a player would.
     void finishLevel() {
         const std::string next = std::to_string(std::stoi(variable("currentLevel")) + 1);
+        const auto advanced = [&] {
+            return variable("currentLevel") == next && variable("loadingNextLevel") == "false";
+        };
         key(skipKey);
-        ASSERT_TRUE(runUntil([&] { return variable("currentLevel") == next && button("pause"); }));
-        advanceMs(1000);
+        // The hidden-object game waits for a tap on its scene.
+        if (!runUntil(advanced, continueWaitMs)) {
+            tap(Rect::of(stage().size()).center());
+            ASSERT_TRUE(runUntil(advanced));
+        }
+        advanceMs(settlingMs);
+        if (button("Search")) {
+            pressButton("Search");
+            advanceMs(settlingMs);
+        }
     }
 
     bool anySoundPlaying() const { return std::ranges::any_of(sounds, &PlayedSound::playing); }
@@ -55,22 +70,25 @@ struct Roads : Visitor {
     }
 };
 
-TEST(Roads, EveryThirdLevelOfAGameAsksTheNetworkForAnInterstitial) {
-    Roads app;
-    app.playMahjong();
-    std::vector<long> requests;
-    for (int level = 0; level < 6; ++level) {
-        app.finishLevel();
-        requests.push_back(std::ranges::count(app.callsTo(admob), "loadInterstitial(unit,true)"));
+TEST(Roads, EveryThirdLevelOfEachGameAsksTheNetworkForAnInterstitial) {
+    for (const char* game : gameNames) {
+        SCOPED_TRACE(game);
+        Roads app;
+        app.play(game);
+        std::vector<long> requests;
+        for (int level = 0; level < 6; ++level) {
+            app.finishLevel();
+            requests.push_back(std::ranges::count(app.callsTo(admob), "loadInterstitial(unit,true)"));
+        }
+        EXPECT_THAT(requests, ElementsAre(0, 0, 1, 1, 1, 2));
+        EXPECT_EQ(app.timesLogged("show advertisement:"), 2);
     }
-    EXPECT_THAT(requests, ElementsAre(0, 0, 1, 1, 1, 2));
-    EXPECT_EQ(app.timesLogged("show advertisement:"), 2);
 }
 
 // Until the weights arrive every pick names AdMob, which is absent here, so the first network stands in.
 TEST(Roads, ANetworkThatCannotFillGivesTheLevelsAdvertFiveMoreTriesAndTheGamePlaysOn) {
     Roads app(Roads::Settings{{"zap", "key"}});
-    app.playMahjong();
+    app.play();
     app.inGame([] { framework::GameState::set("showAdRate", "1"); });
     app.finishLevel();
     for (int failure = 0; failure < 8; ++failure)
@@ -82,7 +100,7 @@ TEST(Roads, ANetworkThatCannotFillGivesTheLevelsAdvertFiveMoreTriesAndTheGamePla
 
 TEST(Roads, UnderThePublishersMediationTheLevelsAdvertComesBackAsAMessage) {
     Roads app(Roads::Settings{{"qrv", ""}});
-    app.playMahjong();
+    app.play();
     app.inGame([] { framework::GameState::set("showAdRate", "1"); });
     app.finishLevel();
     EXPECT_THAT(app.callsTo(tessel), Contains("showInterstitialAd()"));
@@ -109,7 +127,7 @@ TEST(Roads, TheTitleOfAGameTellsEveryListenerThatItIsTheMainMenu) {
 
 TEST(Roads, LeavingPausesTheGameComingBackResumesOnlyItsMusicAndQuittingReturnsToTheLauncher) {
     Roads app;
-    app.playMahjong();
+    app.play();
     app.deactivate();
     app.advanceFrames(2);
     EXPECT_THAT(app.takeMessages(), ElementsAre("qfwGamePausing"));
