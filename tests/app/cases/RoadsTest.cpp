@@ -148,4 +148,16 @@ TEST(Roads, LeavingPausesTheGameComingBackResumesOnlyItsMusicAndQuittingReturnsT
     EXPECT_FALSE(app.isInGame());
 }
 
+TEST(Roads, ASingleGameBuildShowsItsGameAfterTheSplashAndEndsWithIt) {
+    WrapperHarness app({.app = "mahjong"});
+    app.startUp();
+    app.advanceMs(2900);
+    EXPECT_EQ(app.findText("Play"), nullptr);
+    ASSERT_TRUE(app.runUntil([&] { return app.findText("Play") != nullptr; }));
+    EXPECT_THAT(app.takeMessages(), Contains("qfSetPlatform"));
+    app.tap(app.node("close"));
+    ASSERT_TRUE(app.runUntil([&] { return app.hasExited(); }));
+    EXPECT_THAT(app.takeMessages(), ElementsAre("qfwGameQuitting"));
+}
+
 } // namespace
