@@ -100,6 +100,7 @@ void AppController::removeMoreGamesPage() {
 }
 
 void AppController::onDeactivate() {
+    pendingResume.cancelCallbacks();
     if (!std::exchange(isStageActive, false))
         return;
     log("sending pause command to game");
@@ -143,7 +144,7 @@ void AppController::showResumePanel() {
 
 void AppController::resumeAfterDelay() {
     textDebug(resumeLine);
-    afterMs(*this, resumeDelayMs, [this] {
+    afterMs(pendingResume, resumeDelayMs, [this] {
         notifyGame(CONTAINER_GAME_RESUMED);
         OverlayManager::onActivate();
     });

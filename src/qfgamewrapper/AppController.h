@@ -58,6 +58,8 @@ private:
     void removeMoreGamesPage();
 
     TestHarness harness;
+    /// The delayed resume; leaving again before it comes drops it, so the game is never resumed out of sight.
+    platform::Owner pendingResume;
     platform::Weak<platform::Node> moreGamesShim;
     platform::Ref<platform::Node> resumeOverlaySprite;
 };

@@ -6,6 +6,7 @@
 #include "games/objectMemory/ObjectMemoryDisplay.h"
 #include "platform/base/Error.h"
 #include "platform/base/Numbers.h"
+#include "platform/events/EventScope.h"
 #include "qfgamewrapper/host/LocalLoader.h"
 
 namespace support {
@@ -40,6 +41,14 @@ std::string Visitor::variable(const std::string& name) const {
         return {};
     const CodeDomain::Scope scope(*gameLoader()->domain());
     return framework::GameState::text(name);
+}
+
+void Visitor::inGame(const std::function<void()>& code) {
+    if (!isInGame())
+        throw Error("there is no game to run in");
+    const EventScope event;
+    const CodeDomain::Scope scope(*gameLoader()->domain());
+    code();
 }
 
 void Visitor::await(const std::string& what, const std::function<bool()>& condition) {

@@ -44,6 +44,8 @@ public:
     bool isInGame() const { return gameLoader() != nullptr; }
     /// Empty outside a game.
     std::string variable(const std::string& name) const;
+    /// Runs `code` as one of the game's own events, where its statics are the game's.
+    void inGame(const std::function<void()>& code);
 
 private:
     platform::Ref<platform::ModuleLoader> gameLoader() const;

@@ -31,6 +31,21 @@ TEST(AppControl, PausesOnLeavingAndResumesShortlyAfterComingBack) {
     }
 }
 
+TEST(AppControl, LeavingAgainBeforeTheResumeKeepsTheGamePaused) {
+    WrapperHarness app;
+    app.startGame();
+    app.takeMessages();
+    app.deactivate();
+    app.activate();
+    app.advanceMs(100);
+    app.deactivate();
+    app.advanceMs(1000);
+    EXPECT_THAT(app.takeMessages(), ElementsAre("qfwGamePausing", "qfwGamePausing"));
+    app.activate();
+    app.advanceMs(260);
+    EXPECT_THAT(app.takeMessages(), ElementsAre("qfwGameResumed"));
+}
+
 TEST(AppControl, WaitsForATapWhereTheBuildAsksForIt) {
     WrapperHarness app({{"tap", "true"}});
     app.startGame();

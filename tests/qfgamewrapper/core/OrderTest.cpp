@@ -13,16 +13,6 @@ using namespace platform;
 using namespace testing;
 using support::WrapperHarness;
 
-/// Lines of the log begin with these texts, in this order; others may stand between them.
-void expectInOrder(const std::vector<std::string>& log, const std::vector<std::string>& beginnings) {
-    auto line = log.begin();
-    for (const std::string& beginning : beginnings) {
-        line = std::find_if(line, log.end(), [&](const auto& text) { return text.starts_with(beginning); });
-        ASSERT_NE(line, log.end()) << beginning << " is missing or early in\n" << join(log, "\n");
-        ++line;
-    }
-}
-
 /// A build with something of everything. Its device lacks most extensions, so some steps name themselves by
 /// failing.
 struct FullApp : WrapperHarness {
@@ -48,29 +38,29 @@ struct FullApp : WrapperHarness {
 
 TEST(Order, OfStartUpAndTheHandOver) {
     const FullApp app;
-    expectInOrder(app.debugLog, {"Orientation:",
-                                 "Checking if we should create Google",
-                                 "immediateStartup()",
-                                 "Starting DSO",
-                                 "Amazon Context",
-                                 "Intersitial Ad Manager Created",
-                                 "Error setting up admob",
-                                 "Error setting up mobilecore",
-                                 "delayedStartup",
-                                 "Found var values",
-                                 "Local notifications",
-                                 "Tap to resume:",
-                                 "registering overlay:promo",
-                                 "Creating QuickLaunchManager",
-                                 "Single.",
-                                 "Game Wrapper Created.",
-                                 "Testing for the audio extension.",
-                                 "Creating Lootsie",
-                                 "Error creating AmazonGameCircleService",
-                                 "Push is not supported",
-                                 "Creating poll service for:news",
-                                 "Fully Initialized.",
-                                 "show advertisement:gameStart"});
+    app.expectLoggedInOrder({"Orientation:",
+                             "Checking if we should create Google",
+                             "immediateStartup()",
+                             "Starting DSO",
+                             "Amazon Context",
+                             "Intersitial Ad Manager Created",
+                             "Error setting up admob",
+                             "Error setting up mobilecore",
+                             "delayedStartup",
+                             "Found var values",
+                             "Local notifications",
+                             "Tap to resume:",
+                             "registering overlay:promo",
+                             "Creating QuickLaunchManager",
+                             "Single.",
+                             "Game Wrapper Created.",
+                             "Testing for the audio extension.",
+                             "Creating Lootsie",
+                             "Error creating AmazonGameCircleService",
+                             "Push is not supported",
+                             "Creating poll service for:news",
+                             "Fully Initialized.",
+                             "show advertisement:gameStart"});
 }
 
 TEST(Order, OfThoseWhoHearAGameState) {
@@ -82,11 +72,11 @@ TEST(Order, OfThoseWhoHearAGameState) {
     for (const auto& [state, firstEffect] : firstEffects) {
         app.debugLog.clear();
         app.probe.call("reportGameState", {state});
-        expectInOrder(app.debugLog,
-                      {"Game state is:" + state, firstEffect, "RetentionManager: received game state",
-                       "IntersitialAdManager::receiveGameState", "Check overlay with location of:" + state,
-                       "QuickLaunch: received game state", "Passing the game state to GameServices",
-                       "End of receive game state."});
+        app.expectLoggedInOrder(
+            {"Game state is:" + state, firstEffect, "RetentionManager: received game state",
+             "IntersitialAdManager::receiveGameState", "Check overlay with location of:" + state,
+             "QuickLaunch: received game state", "Passing the game state to GameServices",
+             "End of receive game state."});
     }
 }
 

@@ -6,6 +6,8 @@
 #include "qfgamewrapper/launcher/Launcher.h"
 #include "support/Fixtures.h"
 
+#include <gtest/gtest.h>
+
 namespace support {
 
 using namespace platform;
@@ -94,6 +96,19 @@ std::vector<std::string> WrapperHarness::takeMessages() {
     }
     std::erase_if(traceLines, isMessage);
     return messages;
+}
+
+void WrapperHarness::expectLoggedInOrder(const std::vector<std::string>& beginnings) const {
+    auto line = debugLog.begin();
+    for (const std::string& beginning : beginnings) {
+        line =
+            std::find_if(line, debugLog.end(), [&](const auto& text) { return text.starts_with(beginning); });
+        if (line == debugLog.end()) {
+            ADD_FAILURE() << beginning << " is missing or early in\n" << platform::join(debugLog, "\n");
+            return;
+        }
+        ++line;
+    }
 }
 
 } // namespace support

@@ -44,6 +44,10 @@ public:
     /// The messages sent to the game since the last call, those that its API drops included.
     std::vector<std::string> takeMessages();
 
+    /// Fails the test unless lines of the debug log begin with these texts, in this order; others may stand
+    /// between them.
+    void expectLoggedInOrder(const std::vector<std::string>& beginnings) const;
+
     ProbeGame probe;
     /// The wrapper's lines in the device's log, oldest first. Tests may clear it.
     std::vector<std::string> debugLog;
