@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
+#include <optional>
 #include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -11,16 +12,18 @@
 namespace platform {
 namespace {
 
-/// Ends a copy that waits instead of working.
-constexpr unsigned longestWaitSeconds = 20;
+/// A copy is made with every lock of the process but only the calling thread, so one that another thread
+/// held at that moment is never let go, and the copy waits for it until its alarm. The same work in a
+/// second copy is then all but sure to run.
+constexpr int tries = 2;
 
-[[noreturn]] void rehearse(const std::function<void()>& work, rlim_t processorSeconds) {
+[[noreturn]] void rehearse(const std::function<void()>& work, RehearsalLimits limits) {
     // A crash here is an answer, and needs neither a report nor a core file.
     prctl(PR_SET_DUMPABLE, 0);
     std::signal(SIGSEGV, SIG_DFL);
-    const rlimit limit{processorSeconds, processorSeconds};
-    setrlimit(RLIMIT_CPU, &limit);
-    alarm(longestWaitSeconds);
+    const rlimit processor{rlim_t(limits.processorSeconds), rlim_t(limits.processorSeconds)};
+    setrlimit(RLIMIT_CPU, &processor);
+    alarm(unsigned(limits.waitSeconds));
     try {
         work();
     } catch (const std::exception&) {
@@ -29,16 +32,32 @@ constexpr unsigned longestWaitSeconds = 20;
     _exit(EXIT_SUCCESS);
 }
 
-} // namespace
-
-bool survivesRehearsal(const std::function<void()>& work, int processorSeconds) {
+/// The status of one copy that has ended, or nothing where none could be made.
+std::optional<int> rehearseOnce(const std::function<void()>& work, RehearsalLimits limits) {
     const pid_t copy = fork();
     if (copy == 0)
-        rehearse(work, processorSeconds);
+        rehearse(work, limits);
+    if (copy < 0)
+        return std::nullopt;
     int status = 0;
-    while (copy > 0 && waitpid(copy, &status, 0) < 0 && errno == EINTR) {
+    while (waitpid(copy, &status, 0) < 0 && errno == EINTR) {
     }
-    return copy > 0 && status == 0;
+    return status;
+}
+
+bool wasStuck(int status) {
+    return WIFSIGNALED(status) && WTERMSIG(status) == SIGALRM;
+}
+
+} // namespace
+
+bool survivesRehearsal(const std::function<void()>& work, RehearsalLimits limits) {
+    for (int attempt = 0; attempt < tries; ++attempt) {
+        const std::optional<int> status = rehearseOnce(work, limits);
+        if (!status || !wasStuck(*status))
+            return status == 0;
+    }
+    return false;
 }
 
 } // namespace platform

@@ -143,7 +143,7 @@ void WebPage::rehearse() {
 
 void WebPage::parse() {
     // The layout library trusts its input: a line of HTML or CSS can crash it or keep it busy for ever.
-    if (!survivesRehearsal([this] { rehearse(); }, maxLayoutSeconds))
+    if (!survivesRehearsal([this] { rehearse(); }, {.processorSeconds = maxLayoutSeconds}))
         return refused.emit("the page cannot be laid out");
     const std::string url = engine->base;
     engine->read(html);

@@ -1,8 +1,13 @@
 #include "platform/web/WebView.h"
+#include "platform/storage/Files.h"
+#include "platform/web/Rehearsal.h"
 #include "support/Fixtures.h"
 #include "support/Harness.h"
+#include "support/TemporaryFolder.h"
 
+#include <atomic>
 #include <gmock/gmock.h>
+#include <unistd.h>
 
 namespace platform {
 namespace {
@@ -89,6 +94,28 @@ TEST_F(Web, LinksMayBePaddedOrNameAPlaceOnTheirOwnPage) {
         harness.tap({115, 115});
     }
     EXPECT_EQ(view->location(), "http://site.example/b#end");
+}
+
+TEST(Rehearsals, AStuckCopyIsTriedOnceMoreAndABusyOrBrokenOneFails) {
+    const support::TemporaryFolder folder;
+    const std::string mark = folder / "tried";
+    const RehearsalLimits limits{.processorSeconds = 1, .waitSeconds = 1};
+    // The first copy waits as if for a lock that a thread held as it was made; the second finds the mark.
+    const auto stuckOnce = [&] {
+        if (access(mark.c_str(), F_OK) != 0) {
+            writeFile(mark, "");
+            pause();
+        }
+    };
+    EXPECT_TRUE(survivesRehearsal(stuckOnce, limits));
+    EXPECT_FALSE(survivesRehearsal([] { pause(); }, limits));
+    EXPECT_FALSE(survivesRehearsal(
+        [] {
+            for (std::atomic<long> spin = 0;; spin.fetch_add(1, std::memory_order_relaxed)) {
+            }
+        },
+        limits));
+    EXPECT_FALSE(survivesRehearsal([] { throw std::runtime_error("no"); }, limits));
 }
 
 } // namespace
