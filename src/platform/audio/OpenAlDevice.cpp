@@ -8,15 +8,45 @@
 
 #include <array>
 #include <cstdlib>
+#include <memory>
 
 namespace platform {
 namespace {
 
+/// Pauses the device while no voice is alive, so that its mixing thread rests on silent screens.
+class DeviceRest {
+public:
+    explicit DeviceRest(ALCdevice* device) : device(device) {
+        if (alcIsExtensionPresent(device, "ALC_SOFT_pause_device")) {
+            pause = reinterpret_cast<LPALCDEVICEPAUSESOFT>(alcGetProcAddress(device, "alcDevicePauseSOFT"));
+            resume =
+                reinterpret_cast<LPALCDEVICERESUMESOFT>(alcGetProcAddress(device, "alcDeviceResumeSOFT"));
+        }
+    }
+
+    void voiceStarted() {
+        if (voices++ == 0 && device && resume)
+            resume(device);
+    }
+    void voiceEnded() {
+        if (--voices == 0 && device && pause)
+            pause(device);
+    }
+    void deviceClosed() { device = nullptr; }
+
+private:
+    ALCdevice* device;
+    LPALCDEVICEPAUSESOFT pause = nullptr;
+    LPALCDEVICERESUMESOFT resume = nullptr;
+    int voices = 0;
+};
+
 /// Decodes a little ahead of the speakers, so that even the music takes next to no memory.
 class StreamingVoice final : public Voice {
 public:
-    StreamingVoice(const Ref<Sound>& sound, const PlayOptions& options)
-        : sound(sound), reader(*sound), roundsLeft(options.plays) {
+    StreamingVoice(const Ref<Sound>& sound, const PlayOptions& options, std::shared_ptr<DeviceRest> rest)
+        : sound(sound), reader(*sound), roundsLeft(options.plays), rest(std::move(rest)) {
+        this->rest->voiceStarted();
         alGenSources(1, &source);
         alGenBuffers(buffers.size(), buffers.data());
         idle.assign(buffers.begin(), buffers.end());
@@ -29,6 +59,7 @@ public:
     ~StreamingVoice() override {
         alDeleteSources(1, &source);
         alDeleteBuffers(buffers.size(), buffers.data());
+        rest->voiceEnded();
     }
 
     void setGain(double gain) override { alSourcef(source, AL_GAIN, static_cast<float>(gain)); }
@@ -91,11 +122,14 @@ private:
     ALuint source = 0;
     std::array<ALuint, 5> buffers{};
     std::vector<ALuint> idle;
+    std::shared_ptr<DeviceRest> rest;
 };
 
 class OpenAlDevice final : public AudioDevice {
 public:
     ~OpenAlDevice() override {
+        if (rest)
+            rest->deviceClosed();
         if (context)
             alcMakeContextCurrent(nullptr);
     }
@@ -103,7 +137,7 @@ public:
     std::unique_ptr<Voice> start(const Ref<Sound>& sound, const PlayOptions& options) override {
         if (!std::exchange(tried, true))
             open();
-        return context ? std::make_unique<StreamingVoice>(sound, options) : nullptr;
+        return context ? std::make_unique<StreamingVoice>(sound, options, rest) : nullptr;
     }
 
 private:
@@ -113,11 +147,14 @@ private:
         device.reset(alcOpenDevice(nullptr));
         if (device)
             context.reset(alcCreateContext(device.get(), nullptr));
-        if (context)
+        if (context) {
             alcMakeContextCurrent(context.get());
+            rest = std::make_shared<DeviceRest>(device.get());
+        }
     }
 
     bool tried = false;
+    std::shared_ptr<DeviceRest> rest;
     NativeHandle<ALCdevice, alcCloseDevice> device;
     NativeHandle<ALCcontext, alcDestroyContext> context;
 };
