@@ -78,6 +78,8 @@ TEST_F(Scenes, AMistakeIsRefusedWithItsLine) {
         {apple, 2, ":1: error: the scene has 13 objects in place of 14"},
         {apple + object("Apple", "🍐", 300, 500), 2, ":3: error: the name Apple is taken"},
         {apple + object("Fruit", "🍎", 300, 500), 2, ":3: error: Fruit has the same picture"},
+        {object("Red apple", "🍎", 100, 500) + object("Apple", "🍏", 300, 500), 2,
+         ":2: error: Red apple could be taken for Apple"},
         {object("Apple", "🍎", 100, 500, R"(type="nromal")"), 1, ":2: error: unknown type"},
         {object("Apple", "🍎", 100, 500, R"(clue="S1")"), 1, ":2: error: no display object is called S1"},
         {object("Apple", "🍎", 590, 500), 1, ":2: error: Apple is off the picture"},

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cctype>
 #include <set>
 
 namespace bake {
@@ -64,6 +65,23 @@ void checkObject(const SceneObject& object, const std::vector<SceneObject>& all)
         source.fail("no display object is called " + source.text("clue"));
 }
 
+std::string lowered(std::string text) {
+    std::ranges::transform(text, text.begin(), [](unsigned char letter) { return std::tolower(letter); });
+    return text;
+}
+
+/// A player asked for the "Cat" may rightly tap the "Black Cat", so no name ends in another whole name.
+void checkNamesApart(const std::vector<SceneObject>& objects) {
+    for (const SceneObject& longer : objects) {
+        for (const SceneObject& shorter : objects) {
+            if (!longer.isFindable() || !shorter.isFindable() || &longer == &shorter)
+                continue;
+            if (lowered(longer.name).ends_with(" " + lowered(shorter.name)))
+                longer.source.fail(longer.name + " could be taken for " + shorter.name);
+        }
+    }
+}
+
 void checkObjects(const Scene& scene) {
     std::set<std::string> names{Scene::backgroundName, scene.foregroundName};
     std::set<std::string> pictures;
@@ -77,6 +95,7 @@ void checkObjects(const Scene& scene) {
         if (object.type == "feature" && ++features > mostFeatures)
             object.source.fail(fmt::format("a scene holds at most {} features", mostFeatures));
     }
+    checkNamesApart(scene.objects);
 }
 
 } // namespace
