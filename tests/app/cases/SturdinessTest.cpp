@@ -91,7 +91,8 @@ TEST_F(Sturdiness, StorageThatCannotBeWrittenIsNamedOncePerFile) {
     playAndSave(visitor, "memory");
     playAndSave(visitor, "hiddenDetective");
     EXPECT_THAT(visitor.takeProblems(),
-                ElementsAre(HasSubstr("sel_name.json: "), HasSubstr("saveStatewyrmhollow.json: ")));
+                ElementsAre(HasSubstr("sel_name.json: Not a directory; it is not saved"),
+                            HasSubstr("saveStatewyrmhollow.json: Not a directory; it is not saved")));
 }
 
 TEST_F(Sturdiness, ABrokenGameLeadsBackToTheLauncher) {
