@@ -93,7 +93,7 @@ bool Store::flush() {
     } catch (const FileError& error) {
         // Games save all the time; one line is enough until saving works again.
         if (!std::exchange(failing, true))
-            reportProblem(error.what());
+            reportProblem(std::string(error.what()) + "; it is not saved, and play goes on");
         return false;
     }
     failing = false;

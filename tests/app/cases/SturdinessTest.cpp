@@ -1,6 +1,8 @@
 #include "app/support/Visitor.h"
+#include "platform/modules/Archive.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/Store.h"
+#include "support/Fixtures.h"
 
 #include <gmock/gmock.h>
 #include <sys/wait.h>
@@ -28,6 +30,17 @@ struct Sturdiness : testing::Test {
     }
 
     void truncate(const std::string& name) { writeFile(app / name, readFile(app / name).substr(0, 5000)); }
+
+    /// Cuts one document of a module in half and leaves the archive itself sound.
+    void truncateEntry(const std::string& name, const std::string& entry) {
+        const Archive archive(readFile(app / name), name);
+        Fields entries;
+        for (const std::string& each : archive.entries()) {
+            const Bytes content = archive.read(each);
+            entries.emplace_back(each, each == entry ? content.substr(0, content.size() / 2) : content);
+        }
+        writeFile(app / name, zipFile(entries));
+    }
 
     static void playAndSave(Visitor& visitor, const std::string& game) {
         visitor.enter(game);
@@ -91,17 +104,19 @@ TEST_F(Sturdiness, StorageThatCannotBeWrittenIsNamedOncePerFile) {
     playAndSave(visitor, "memory");
     playAndSave(visitor, "hiddenDetective");
     EXPECT_THAT(visitor.takeProblems(),
-                ElementsAre(HasSubstr("sel_name.json: "), HasSubstr("saveStatewyrmhollow.json: ")));
+                ElementsAre(HasSubstr("sel_name.json: Not a directory; it is not saved"),
+                            HasSubstr("saveStatewyrmhollow.json: Not a directory; it is not saved")));
 }
 
 TEST_F(Sturdiness, ABrokenGameLeadsBackToTheLauncher) {
     truncate("memory.qfm");
     removeFile(app / "hiddenObject.qfm");
+    truncateEntry("hiddenDetective.qfm", "config.xml");
     Visitor visitor(options);
-    for (const std::string game : {"memory", "hiddenObject"}) {
+    for (const std::string game : {"memory", "hiddenObject", "hiddenDetective"}) {
         visitor.pressButton("btn_loadgame_" + game);
         visitor.advanceMs(5000);
-        EXPECT_THAT(visitor.takeProblems(), ElementsAre(HasSubstr(game + ".qfm: ")));
+        EXPECT_THAT(visitor.takeProblems(), ElementsAre(HasSubstr(game + ".qfm")));
     }
     playAndSave(visitor, "mahjong");
 }

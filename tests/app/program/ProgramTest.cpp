@@ -166,6 +166,25 @@ TEST_F(Program, SavesWhenItIsTerminated) {
     EXPECT_EQ(parseJson(readFile(storage / "stores/saveStatewyrmhollow.json")).value()["savedLevel"], 0);
 }
 
+TEST_F(Program, RunsInstalledFromAFolderMovedElsewhere) {
+    const TemporaryFolder prefix;
+    Process install({CMAKE_COMMAND, "--install", builtPath(""), "--prefix", prefix / "installed"});
+    ASSERT_EQ(install.wait(), 0) << install.output();
+    std::filesystem::rename(prefix / "installed", prefix / "moved");
+    // The tests' own game library is built beside the shipped ones, and stays out of what is installed.
+    EXPECT_FALSE(fileExists(prefix / "moved/lib/games/sample.so"));
+    {
+        Rehearsal visitor(cues);
+        visitor.pressButton("btn_quit");
+    }
+    // Without --app it plays the collection that lies beside it.
+    Process program(
+        {prefix / "moved/bin/wyrmhollow", "--storage", storage.path(), "--seed", std::to_string(seed)},
+        display.environment());
+    ASSERT_NO_FATAL_FAILURE(perform(program));
+    expectCleanExit(program);
+}
+
 TEST_F(Program, TheStorefrontTalksToTheLocalServer) {
     const TestServer server;
     const TemporaryFolder app;
