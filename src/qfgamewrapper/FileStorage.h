@@ -12,7 +12,8 @@ public:
     static std::string getStorageDirectory();
 
     /// The file URL of the stored copy; without one `name` itself, which loaders look for in the app's
-    /// folder.
+    /// folder. A stored copy that cannot be used (a module or a picture damaged anywhere, or a file that
+    /// cannot be read) is named on standard error and set aside, and `name` is given.
     static std::string getFilePath(const std::string& name);
     /// The same for a module that is named without its extension.
     static std::string getModulePath(const std::string& moduleName);

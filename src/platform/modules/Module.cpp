@@ -62,4 +62,9 @@ XmlElement Module::document(const std::string& file) const {
     return XmlElement::parse(bytes(file), entryName(file));
 }
 
+void Module::readThrough() const {
+    for (const std::string& entry : archive.entries())
+        archive.read(entry);
+}
+
 } // namespace platform

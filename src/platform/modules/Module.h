@@ -50,6 +50,9 @@ public:
     Ref<Movie> clip(const std::string& file) const;
     XmlElement document(const std::string& file) const;
 
+    /// Reads every entry, so that damage anywhere in the file throws now rather than when it is used.
+    void readThrough() const;
+
 private:
     std::string entryName(const std::string& file) const;
 

@@ -10,6 +10,8 @@
 namespace platform {
 namespace {
 
+constexpr auto unknownKind = "neither a module file nor a PNG, JPEG or GIF picture";
+
 /// The query may hold identifiers, which have no place in a log.
 std::string naming(const std::string& address, std::string_view problem) {
     const std::string name = address.substr(0, isWebAddress(address) ? address.find('?') : address.npos);
@@ -54,6 +56,15 @@ void ModuleLoader::loadBytes(Bytes bytes, std::string address, DomainChoice choi
     });
 }
 
+void ModuleLoader::check(Bytes bytes, const std::string& address) {
+    if (Archive::isArchive(bytes))
+        Module(std::move(bytes), address).readThrough();
+    else if (Picture::recognises(bytes))
+        Picture::decode(std::move(bytes), address);
+    else
+        throw FileError(address, unknownKind);
+}
+
 void ModuleLoader::open(Bytes bytes, const std::string& address, DomainChoice choice) {
     try {
         contentDomain = CodeDomain::current().shared_from_this();
@@ -62,7 +73,7 @@ void ModuleLoader::open(Bytes bytes, const std::string& address, DomainChoice ch
         else if (Picture::recognises(bytes))
             mainObject = make<Bitmap>(Picture::decode(std::move(bytes), address));
         else
-            throw Error("neither a module file nor a PNG, JPEG or GIF picture");
+            throw Error(unknownKind);
     } catch (const std::exception& error) {
         unload();
         return fail(naming(address, error.what()));

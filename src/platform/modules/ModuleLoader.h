@@ -26,6 +26,10 @@ public:
     /// From bytes that are at hand; `address` names them in messages.
     void loadBytes(Bytes bytes, std::string address, DomainChoice choice = DomainChoice::Current);
 
+    /// Throws the `FileError`, naming `address`, that loading these bytes would meet because of the file
+    /// itself: one that is no module file or picture, or is damaged anywhere, also deep inside.
+    static void check(Bytes bytes, const std::string& address);
+
     /// For modules from strangers: from now on each gets a new domain that has just the classes which
     /// `registration` defines, and one that names a game library is refused.
     void confineTo(GameLibraries::Registration registration) { confinement = std::move(registration); }

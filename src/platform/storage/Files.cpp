@@ -8,6 +8,9 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <charconv>
+#include <csignal>
 #include <cstring>
 #include <filesystem>
 
@@ -62,6 +65,33 @@ private:
     int descriptor = -1;
 };
 
+constexpr std::string_view unfinishedEnding = ".part";
+
+/// The process's number keeps two processes out of each other's way, and tells whose a leftover is.
+std::string unfinishedPathOf(const std::string& path) {
+    return path + '.' + std::to_string(getpid()) + std::string(unfinishedEnding);
+}
+
+/// The process that was writing, for a name that `unfinishedPathOf` made.
+std::optional<pid_t> writerOf(std::string_view name) {
+    if (!name.ends_with(unfinishedEnding))
+        return std::nullopt;
+    name.remove_suffix(unfinishedEnding.size());
+    const std::size_t dot = name.rfind('.');
+    if (dot == name.npos)
+        return std::nullopt;
+    const std::string_view digits = name.substr(dot + 1);
+    pid_t process = 0;
+    const auto [end, failure] = std::from_chars(digits.data(), digits.data() + digits.size(), process);
+    if (failure != std::errc() || end != digits.data() + digits.size() || process <= 0)
+        return std::nullopt;
+    return process;
+}
+
+bool isRunning(pid_t process) {
+    return kill(process, 0) == 0 || errno == EPERM;
+}
+
 } // namespace
 
 Bytes readFile(const std::string& path, std::size_t maxBytes) {
@@ -76,8 +106,7 @@ void writeFile(const std::string& path, std::string_view bytes) {
     if (failure)
         throw FileError(path, failure.message());
 
-    // The process's number keeps two copies of the app out of each other's way.
-    const std::string temporary = path + '.' + std::to_string(getpid()) + ".part";
+    const std::string temporary = unfinishedPathOf(path);
     const File file(temporary, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW, path);
     try {
         file.write(bytes);
@@ -97,6 +126,28 @@ bool fileExists(const std::string& path) {
 void removeFile(const std::string& path) {
     if (fileExists(path) && unlink(path.c_str()) != 0)
         throw FileError(path, std::strerror(errno));
+}
+
+std::optional<std::string> setAside(const std::string& path) {
+    std::string aside = path + ".damaged";
+    for (int number = 2; fileExists(aside); ++number)
+        aside = path + ".damaged" + std::to_string(number);
+    if (std::rename(path.c_str(), aside.c_str()) != 0)
+        return std::nullopt;
+    return aside;
+}
+
+void removeAbandonedWrites(const std::string& folder) {
+    namespace fs = std::filesystem;
+    std::error_code failure;
+    std::error_code ignored;
+    for (fs::recursive_directory_iterator entry(folder, fs::directory_options::skip_permission_denied,
+                                                failure);
+         !failure && entry != fs::recursive_directory_iterator(); entry.increment(failure)) {
+        const std::optional<pid_t> writer = writerOf(entry->path().filename().native());
+        if (writer && !isRunning(*writer) && entry->is_regular_file(ignored))
+            unlink(entry->path().c_str());
+    }
 }
 
 std::string joinPath(std::string_view folder, std::string_view name) {

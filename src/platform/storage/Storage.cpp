@@ -13,8 +13,12 @@ constinit Ambient<Storage> ambient("storage");
 } // namespace
 
 Storage::Storage(const std::string& appFolder, const std::string& storageFolder)
-    : app(std::filesystem::absolute(appFolder)), root(std::filesystem::absolute(storageFolder)) {
+    : app(std::filesystem::absolute(appFolder)), root(std::filesystem::absolute(storageFolder)), lock(root) {
     ambient.enter(*this);
+    if (lock.held()) {
+        for (const std::string& folder : {filesDirectory(), storesDirectory(), documentsDirectory()})
+            removeAbandonedWrites(folder);
+    }
 }
 
 Storage::~Storage() {
@@ -33,8 +37,12 @@ std::string Storage::documentsDirectory() const {
     return joinPath(root, "documents");
 }
 
+std::string Storage::storesDirectory() const {
+    return joinPath(root, "stores");
+}
+
 Store& Storage::store(const std::string& name) {
-    return stores.try_emplace(name, joinPath(root, "stores/" + safeFileName(name) + ".json")).first->second;
+    return stores.try_emplace(name, joinPath(storesDirectory(), safeFileName(name) + ".json")).first->second;
 }
 
 } // namespace platform

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/storage/FolderLock.h"
 #include "platform/storage/Store.h"
 
 #include <map>
@@ -9,6 +10,8 @@ namespace platform {
 /// The app's folders and its named stores. There is one at a time.
 class Storage {
 public:
+    /// Takes the storage folder for this process, and removes what copies that were killed while they wrote
+    /// have left in it. Throws an `Error` that names the folder when another copy of the app has it.
     Storage(const std::string& appFolder, const std::string& storageFolder);
     ~Storage();
 
@@ -26,8 +29,11 @@ public:
     Store& store(const std::string& name);
 
 private:
+    std::string storesDirectory() const;
+
     std::string app;
     std::string root;
+    FolderLock lock;
     std::map<std::string, Store> stores;
 };
 

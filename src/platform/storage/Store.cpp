@@ -6,7 +6,6 @@
 #include "platform/storage/Files.h"
 
 #include <cmath>
-#include <cstdio>
 #include <utility>
 
 // The file is a JSON object. What JSON has no form for is a list that starts with its kind, and so are real
@@ -75,11 +74,9 @@ Store::Store(std::string filePath) : path(std::move(filePath)) {
 }
 
 void Store::setAside(std::string_view problem) {
-    std::string aside = path + ".damaged";
-    for (int number = 2; fileExists(aside); ++number)
-        aside = path + ".damaged" + std::to_string(number);
-    writable = std::rename(path.c_str(), aside.c_str()) == 0;
-    reportProblem(std::string(problem) + (writable ? "; it is kept as " + aside : "; it is left as it is"));
+    const std::optional<std::string> aside = platform::setAside(path);
+    writable = aside.has_value();
+    reportProblem(std::string(problem) + (aside ? "; it is kept as " + *aside : "; it is left as it is"));
 }
 
 bool Store::flush() {

@@ -121,6 +121,35 @@ TEST_F(Sturdiness, ABrokenGameLeadsBackToTheLauncher) {
     playAndSave(visitor, "mahjong");
 }
 
+TEST_F(Sturdiness, ADamagedUpdateIsSetAsideOnceAndThePackagedFileServes) {
+    // One cut in half; one whose archive opens but whose biggest entry has a byte changed.
+    const Bytes game = readFile(app / "mahjong.qfm");
+    writeFile(storage / "files/mahjong.qfm", game.substr(0, game.size() / 2));
+    Bytes scene = readFile(app / "wyrmhollow/0.qfm");
+    const Archive archive(scene, "0.qfm");
+    const auto entry =
+        std::ranges::max(archive.entries(), {}, [&](auto& name) { return archive.read(name).size(); });
+    const Bytes content = archive.read(entry);
+    scene[scene.find(content.substr(content.size() / 2, 64))] ^= 0x55;
+    writeFile(storage / "files/wyrmhollow_0.qfm", scene);
+
+    for (int start = 0; start < 2; ++start) {
+        Visitor visitor(options);
+        playAndSave(visitor, "mahjong");
+        const auto problems = visitor.takeProblems();
+        if (start == 0)
+            EXPECT_THAT(problems,
+                        ElementsAre(HasSubstr("files/mahjong.qfm: the archive is damaged or cut off; it "
+                                              "is kept as " +
+                                              storage / "files/mahjong.qfm.damaged"),
+                                    HasSubstr("files/wyrmhollow_0.qfm: its entry")));
+        else
+            EXPECT_THAT(problems, testing::IsEmpty());
+    }
+    EXPECT_EQ(readFile(storage / "files/mahjong.qfm.damaged"), game.substr(0, game.size() / 2));
+    EXPECT_EQ(readFile(storage / "files/wyrmhollow_0.qfm.damaged"), scene);
+}
+
 TEST_F(Sturdiness, BrokenPackagesLeaveTheMenusUsable) {
     removeFile(app / "wyrmhollow/audioEmbed.qfm");
     truncate("wyrmhollow/menuEmbed.qfm");

@@ -245,6 +245,32 @@ TEST_F(Program, TheStorefrontPlaysAndQuitsAtOnceBesideAServerThatNeverAnswers) {
     EXPECT_LT(std::chrono::steady_clock::now() - stopped, promptly);
 }
 
+TEST_F(Program, ASecondCopyOnTheSameStorageSaysWhyAndEnds) {
+    const auto isUp = [](const Process& copy) {
+        return eventually([&] { return contains(copy.output(), "Fully Initialized."); });
+    };
+    Process first = start("mahjong");
+    ASSERT_TRUE(isUp(first)) << first.output();
+
+    Process second = start("mahjong");
+    EXPECT_EQ(second.wait(), 1);
+    EXPECT_EQ(second.output(), "wyrmhollow: " + storage.path() +
+                                   ": another copy of the app is running on this storage folder (process " +
+                                   std::to_string(first.number()) +
+                                   "); this one ends without touching the saves\n");
+
+    // A copy on another folder is no concern of the first's.
+    const TemporaryFolder elsewhere;
+    Process third(
+        commandFor({"--app", joinPath(builtPath("apps"), "mahjong"), "--storage", elsewhere.path()}),
+        display.environment());
+    EXPECT_TRUE(isUp(third)) << third.output();
+    for (Process* copy : {&first, &third}) {
+        copy->signal(SIGTERM);
+        expectCleanExit(*copy);
+    }
+}
+
 TEST_F(Program, SaysWhyItCannotStart) {
     const TemporaryFolder broken;
     writeFile(broken / "application.xml", "<application>");

@@ -15,6 +15,8 @@ public:
     explicit Process(std::vector<std::string> command, std::vector<std::string> environment = {});
     ~Process();
 
+    /// The system's number for it.
+    int number() const { return id; }
     void signal(int number) const;
     /// Its exit status, or minus the signal that ended it. Throws when it does not end.
     int wait();

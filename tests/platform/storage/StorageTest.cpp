@@ -6,6 +6,8 @@
 
 #include <gmock/gmock.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <filesystem>
@@ -87,6 +89,79 @@ TEST_F(Stores, OnlyRegularFilesWithinTheLimitAreRead) {
     EXPECT_THROW(readFile(path, 4), FileError);
     EXPECT_THROW(readFile("/dev/zero"), FileError);
     EXPECT_THROW(readFile(path + '\0' + "more"), FileError);
+}
+
+/// A process other than the test's that owns a folder until it is killed.
+class OtherCopy {
+public:
+    explicit OtherCopy(const std::string& folder) {
+        int ready[2];
+        if (pipe(ready) != 0)
+            throw std::runtime_error("no pipe");
+        process = fork();
+        if (process == 0) {
+            const FolderLock lock(folder);
+            (void)!write(ready[1], "!", 1);
+            for (;;)
+                pause();
+        }
+        char signal = 0;
+        close(ready[1]);
+        (void)!read(ready[0], &signal, 1);
+        close(ready[0]);
+    }
+    ~OtherCopy() { end(); }
+    OtherCopy(const OtherCopy&) = delete;
+    OtherCopy& operator=(const OtherCopy&) = delete;
+
+    /// As a kill would, with no chance to tidy up.
+    void end() {
+        if (process <= 0)
+            return;
+        kill(process, SIGKILL);
+        waitpid(std::exchange(process, 0), nullptr, 0);
+    }
+
+private:
+    pid_t process = 0;
+};
+
+TEST(StorageFolders, BelongToOneCopyOfTheAppAtATime) {
+    const support::TemporaryFolder taken;
+    const support::TemporaryFolder free;
+    OtherCopy other(taken / "storage");
+    try {
+        const FolderLock second(taken / "storage");
+        ADD_FAILURE() << "a second copy took the folder";
+    } catch (const Error& error) {
+        EXPECT_THAT(error.what(), HasSubstr(taken / "storage: another copy of the app is running"));
+    }
+    EXPECT_TRUE(FolderLock(free.path()).held());
+
+    other.end();
+    EXPECT_TRUE(FolderLock(taken / "storage").held());
+}
+
+TEST(StorageFolders, LoseWhatKilledCopiesLeftAndKeepWhatRunningOnesWrite) {
+    // No process can have a number this high.
+    const std::string ended = ".99999999.part";
+    const std::string running = '.' + std::to_string(getpid()) + ".part";
+    const support::TemporaryFolder storage;
+    const std::vector<std::string> abandoned{"files/mahjong.qfm" + ended, "stores/save.json" + ended,
+                                             "documents/shared/picture.jpg" + ended};
+    const std::vector<std::string> kept{
+        "files/mahjong.qfm", "files/level.xml" + running, "files/x.part",
+        "files/x.y.part",    "stores/save.json.12a.part", "elsewhere" + ended};
+    for (const std::string& name : abandoned)
+        writeFile(storage / name, "unfinished");
+    for (const std::string& name : kept)
+        writeFile(storage / name, "kept");
+
+    const support::Harness restarted({.storageFolder = storage.path()});
+    for (const std::string& name : abandoned)
+        EXPECT_FALSE(fileExists(storage / name)) << name;
+    for (const std::string& name : kept)
+        EXPECT_TRUE(fileExists(storage / name)) << name;
 }
 
 } // namespace

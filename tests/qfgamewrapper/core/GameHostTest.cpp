@@ -165,7 +165,7 @@ TEST(HostServices, AnswerQuestionsAndEchoRequests) {
     WrapperHarness app({{"var", "color,red"}});
     app.scriptDevice(R"({"com.qrv.tavi": {"getTAVI": {"result": "tablet-1"}}})");
     app.startGame();
-    FileStorage::storeFile("game/0.qfm", "");
+    FileStorage::storeFile("game/0.qfm", support::moduleFile("<module/>"));
     app.takeMessages();
     app.probe.run([] {
         EXPECT_EQ(QFGameAPI::getConfigVariable("color"), "red");
