@@ -20,8 +20,8 @@ platform::Ref<platform::Bitmap> fittedBitmap(const platform::Ref<platform::Pictu
                                              platform::Size size);
 platform::Ref<platform::Bitmap> fittedCheckMark(platform::Size size);
 
-/// A copy of an object's picture without its faint parts, so that its shadow does not blur its outline. Null
-/// gives null, and a picture that is faint all over gives itself.
+/// A copy of an object's picture without its faint parts, so that its shadow neither blurs its outline nor
+/// counts among its colours. Null gives null, and a picture that is faint all over gives itself.
 platform::Ref<platform::Picture> withoutShadow(const platform::Ref<platform::Picture>& picture);
 
 /// The cells of a list. None is wider than a third of the list, and narrower rows are centred.

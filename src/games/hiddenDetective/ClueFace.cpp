@@ -154,7 +154,8 @@ void ClueFace::drawSize() {
 }
 
 void ClueFace::drawColors() {
-    const Ref<Picture> picture = pictureOf(myData);
+    // Our pictures carry their shadow, whose dark pixels would otherwise outnumber a pale object's own.
+    const Ref<Picture> picture = withoutShadow(pictureOf(myData));
     const std::vector<Rgb> colors = picture ? rankColors(*picture) : std::vector<Rgb>();
     if (colors.empty())
         return;

@@ -31,6 +31,12 @@ protected:
         return support::findAll<TextField>(*face).at(1);
     }
 
+    /// Top right, top left, bottom right, bottom left.
+    std::vector<Argb> colourBoxes(const Ref<Picture>& picture) {
+        const auto card = snapshot(*faceOf({ClueType::COLOR}, picture), cardSize);
+        return {card->pixel(60, 45), card->pixel(30, 45), card->pixel(60, 85), card->pixel(30, 85)};
+    }
+
     support::Harness harness;
     Ref<Picture> square = make<Picture>(40, 40, opaque(0xFF0000));
 };
@@ -91,18 +97,24 @@ TEST_F(Clues, SizeGoesByThePicturesArea) {
 }
 
 TEST_F(Clues, TheCommonestColoursFillTheBoxesAndRepeatWhenTooFew) {
-    const auto boxes = [&](const Ref<Picture>& picture) {
-        const auto card = snapshot(*faceOf({ClueType::COLOR}, picture), cardSize);
-        return std::vector{card->pixel(60, 45), card->pixel(30, 45), card->pixel(60, 85),
-                           card->pixel(30, 85)};
-    };
     const auto stripes = make<Picture>(100, 1);
     stripes->fillRect({0, 0, 10, 1}, opaque(0xFF0000));
     stripes->fillRect({10, 0, 6, 1}, opaque(white));
-    EXPECT_THAT(boxes(stripes), ElementsAre(0xFFF00000, 0xFFF0F0F0, 0xFFF00000, 0xFFF0F0F0));
+    EXPECT_THAT(colourBoxes(stripes), ElementsAre(0xFFF00000, 0xFFF0F0F0, 0xFFF00000, 0xFFF0F0F0));
     stripes->fillRect({16, 0, 3, 1}, opaque(0x0000FF));
     stripes->fillRect({19, 0, 1, 1}, opaque(black));
-    EXPECT_THAT(boxes(stripes), ElementsAre(0xFFF00000, 0xFFF0F0F0, 0xFF0000F0, 0xFF000000));
+    EXPECT_THAT(colourBoxes(stripes), ElementsAre(0xFFF00000, 0xFFF0F0F0, 0xFF0000F0, 0xFF000000));
+}
+
+TEST_F(Clues, TheColoursAreThoseOfAPaleObjectAndNotOfTheShadowBakedUnderIt) {
+    // The pool of shadow holds more pixels than the object that stands in it.
+    const auto skull = make<Picture>(40, 30);
+    skull->fillRect({0, 20, 40, 10}, 0x601C0D0D);
+    skull->fillRect({12, 4, 16, 16}, opaque(0xE0DCD8));
+    skull->fillRect({12, 16, 16, 4}, opaque(0x9C9894));
+    skull->fillRect({15, 8, 3, 3}, opaque(0x403830));
+    skull->fillRect({22, 8, 3, 3}, opaque(0x403830));
+    EXPECT_THAT(colourBoxes(skull), ElementsAre(0xFFC0C0C0, 0xFF909090, 0xFF303030, 0xFFC0C0C0));
 }
 
 TEST_F(Clues, AShapeIsGreyAndLeavesTheShadowOut) {
