@@ -20,8 +20,11 @@ constexpr double patienceMs = 12 * 60 * 60 * 1000;
 } // namespace
 
 std::string DailyLevelFileLoader::storedTag(const std::string& name) {
+    const std::string file = joinPath(FileStorage::getStorageDirectory(), name);
+    if (!fileExists(file))
+        return {};
     try {
-        return readFile(joinPath(FileStorage::getStorageDirectory(), name + sideFileEnding));
+        return readFile(file + sideFileEnding);
     } catch (const FileError&) {
         return {};
     }
