@@ -36,8 +36,9 @@ FolderLock::FolderLock(const std::string& folder) {
     std::error_code ignored;
     std::filesystem::create_directories(folder, ignored);
     // The lock belongs to the process, and goes with any descriptor of the file that it closes: nothing
-    // else opens this file.
-    const int file = open(joinPath(folder, lockFileName).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    // else opens this file. A link in its place would have us create or lock a file outside the folder.
+    const int file =
+        open(joinPath(folder, lockFileName).c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
     if (file < 0)
         return;
     struct flock range = wholeFile();

@@ -140,6 +140,12 @@ TEST(StorageFolders, BelongToOneCopyOfTheAppAtATime) {
 
     other.end();
     EXPECT_TRUE(FolderLock(taken / "storage").held());
+
+    // A link where the lock file belongs leads nowhere.
+    std::filesystem::create_directories(taken / "linked");
+    std::filesystem::create_symlink(free / "outside", taken / "linked/lock");
+    EXPECT_FALSE(FolderLock(taken / "linked").held());
+    EXPECT_FALSE(std::filesystem::exists(free / "outside"));
 }
 
 TEST(StorageFolders, LoseWhatKilledCopiesLeftAndKeepWhatRunningOnesWrite) {
