@@ -20,11 +20,8 @@ constexpr double patienceMs = 12 * 60 * 60 * 1000;
 } // namespace
 
 std::string DailyLevelFileLoader::storedTag(const std::string& name) {
-    const std::string file = joinPath(FileStorage::getStorageDirectory(), name);
-    if (!fileExists(file))
-        return {};
     try {
-        return readFile(file + sideFileEnding);
+        return readFile(joinPath(FileStorage::getStorageDirectory(), name + sideFileEnding));
     } catch (const FileError&) {
         return {};
     }

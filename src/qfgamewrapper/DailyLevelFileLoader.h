@@ -11,8 +11,7 @@ public:
     DailyLevelFileLoader(std::string name, std::string md5, int size)
         : name(std::move(name)), md5(std::move(md5)), size(size) {}
 
-    /// The digest in the side file of `name`; empty without one, and without the file itself, which is gone
-    /// when it was set aside as damaged.
+    /// The digest in the side file of `name`; empty without one.
     static std::string storedTag(const std::string& name);
     /// A request that waits as long as the player cares to.
     static platform::Request patientRequest(std::string url);

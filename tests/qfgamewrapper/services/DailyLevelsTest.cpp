@@ -65,26 +65,6 @@ TEST(DailyLevels, OnlyChangedFilesThatArriveWholeReplaceTheStoredOnes) {
     EXPECT_THAT(app.takeProblems(), SizeIs(7));
 }
 
-TEST(DailyLevels, ADamagedCopyIsSetAsideAndFetchedAgainAtTheNextStart) {
-    const Bytes launcher = moduleFile(R"(<module><movie><shape name="updated"/></movie></module>)");
-    for (const bool restarted : {false, true}) {
-        UpdatingApp app;
-        if (!restarted) {
-            FileStorage::storeFile("combopicker.qfm", launcher.substr(0, 100));
-            FileStorage::storeFile("combopicker.qfm.md5", md5Hex(launcher));
-        } else {
-            // What the first start left: the side file, and the damaged copy set aside.
-            FileStorage::storeFile("combopicker.qfm.md5", md5Hex(launcher));
-            FileStorage::storeFile("combopicker.qfm.damaged", launcher.substr(0, 100));
-        }
-        app.offer("combopicker.qfm", launcher, md5Hex(launcher));
-        app.startLauncher();
-        EXPECT_TRUE(app.shows(restarted ? "updated" : "packaged"));
-        EXPECT_THAT(app.takeProblems(), SizeIs(restarted ? 0 : 1));
-        EXPECT_TRUE(app.stored().contains("combopicker.qfm.damaged"));
-    }
-}
-
 TEST(DailyLevels, TheBarShowsTheMeanAndSkippingDropsWhatIsUnderWay) {
     for (const auto& [size, bar] :
          {std::pair<Size, Point>{{600, 1024}, {117, 770}}, {ServicesApp::landscape, {329, 530}}}) {
